@@ -1,0 +1,71 @@
+#include "console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* program_name = "";
+bool stdout_was_closed = false;
+std::FILE* sheet_file = nullptr;
+const char* sheet_name = nullptr;
+
+// Opens /dev/null on a closed standard descriptor; true when it was closed.
+bool hold_open(int fd) {
+  if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) return false;
+  const int null_fd = open("/dev/null", O_RDWR);
+  if (null_fd != fd && null_fd >= 0) {
+    dup2(null_fd, fd);
+    close(null_fd);
+  }
+  return true;
+}
+
+}  // namespace
+
+void console_start(const char* program) {
+  program_name = program;
+  hold_open(0);
+  stdout_was_closed = hold_open(1);
+  hold_open(2);
+  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+}
+
+void fail_run(const char* message) {
+  std::fflush(stdout);
+  if (sheet_file != nullptr) {
+    std::fclose(sheet_file);
+    std::remove(sheet_name);
+    sheet_file = nullptr;
+  }
+  std::fprintf(stderr, "%s: %s\n", program_name, message);
+  std::exit(1);
+}
+
+void input_ended() {
+  fail_run("standard input ended before an answer was given");
+}
+
+void guard_sheet(std::FILE* file, const char* name) {
+  sheet_file = file;
+  sheet_name = name;
+}
+
+void release_sheet() {
+  sheet_file = nullptr;
+  sheet_name = nullptr;
+}
+
+int console_finish() {
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (written && !stdout_was_closed) return 0;
+  const char* reason =
+      stdout_was_closed ? "standard output is closed" : std::strerror(errno);
+  std::fprintf(stderr, "%s: cannot write standard output: %s\n", program_name,
+               reason);
+  return 1;
+}

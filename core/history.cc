@@ -1,0 +1,194 @@
+#include "history.h"
+
+#include "table_checks.h"
+#include "tables.h"
+
+namespace {
+
+// Detail lines of the disasters and strokes of luck, by sub-roll band.
+constexpr const char* const blackmail[3] = {
+    "You are being blackmailed",
+    "A secret of yours was exposed",
+    "A close friend sold you out"};
+constexpr const char* const accident[4] = {
+    "Horribly disfigured from accident",
+    "Hospitalized for 1d10 months",
+    "Lost 1d10 months of memory of that year",
+    "Nightmares of the crash every night"};
+constexpr const char* const killed[3] = {
+    "They died accidentally",
+    "They were murdered by persons unknown",
+    "They were murdered and you know who did it"};
+constexpr const char* const accusation[5] = {
+    "The accusation is theft",
+    "The accusation is cowardice",
+    "The accusation is murder",
+    "The accusation is treason",
+    "The accusation is corporate espionage"};
+constexpr const char* const hunted[4] = {
+    "Only a couple of local cops want you",
+    "The whole city police force wants you",
+    "The state police want you",
+    "The federal police want you"};
+constexpr const char* const corporation[4] = {
+    "A small, local firm",
+    "A large firm with offices citywide",
+    "A powerful national corporation",
+    "A multi-national conglomerate with its own army"};
+constexpr const char* const incapacity[3] = {
+    "A nervous disorder",
+    "A mental problem",
+    "Major psychosis.  Voices, violent, irrational, etc."};
+constexpr const char* const connection[3] = {
+    "It's in the Police force",
+    "It's in the District Attorney's office",
+    "It's in the Mayor's office"};
+// The notes of luck rows 4 to 10.
+constexpr const char* const luck_note[7] = {
+    "Start martial art at +2, or add +1 to existing martial art",
+    "Start an INT skill at +2, or add +1 to an existing INT skill",
+    "Call on the exec once for a job, a loan or a way in",
+    "Call on the nomads once for a ride, shelter or backup",
+    "Your cop friend can bend a rule or pull a file once",
+    "Call on the gang once for muscle or street talk",
+    "Start a weapon skill at +2, or add +1 to an existing one"};
+
+static_assert(all_begin_with(accusation, "The accusation is "));
+static_assert(all_begin_with(connection, "It's in the "));
+
+// The band of a d10 sub-roll: the index of the first band whose upper end
+// the roll does not exceed.
+template <size_t N>
+int band(int roll, const int (&upper)[N]) {
+  int i = 0;
+  while (roll > upper[i]) ++i;
+  return i;
+}
+
+void add_line(YEAR* Y, const char* text) { Y->event[Y->num++] = text; }
+
+void make_disaster(YEAR* Y, int32_t* eb, int16_t* stat) {
+  add_line(Y, "Disaster Strikes");
+  const int row = die_roll(1, 10);
+  add_line(Y, disaster[row - 1]);
+  switch (row) {
+    case 1:
+      *eb -= die_roll(1, 10) * 100;
+      add_line(Y, "You lost some eb in a bad deal");
+      break;
+    case 2:
+      add_line(Y, "Imprisoned for 6 months");
+      break;
+    case 3:
+      stat[REF] -= 1;
+      add_line(Y, "You lost 1 point of Reflexes");
+      break;
+    case 4:
+      add_line(Y, blackmail[band(die_roll(1, 10), {3, 7, 10})]);
+      break;
+    case 5: {
+      const int kind = band(die_roll(1, 10), {4, 6, 8, 10});
+      if (kind == 0) stat[ATT] -= 5;
+      add_line(Y, accident[kind]);
+      break;
+    }
+    case 6:
+      add_line(Y, killed[band(die_roll(1, 10), {5, 8, 10})]);
+      break;
+    case 7:
+      add_line(Y, accusation[band(die_roll(1, 10), {3, 5, 8, 9, 10})]);
+      break;
+    case 8:
+      add_line(Y, hunted[band(die_roll(1, 10), {3, 6, 8, 10})]);
+      break;
+    case 9:
+      add_line(Y, corporation[band(die_roll(1, 10), {3, 6, 8, 10})]);
+      break;
+    default: {
+      const int kind = band(die_roll(1, 10), {3, 7, 10});
+      if (kind != 1) stat[REF] -= 1;
+      if (kind != 0) stat[CL] -= 1;
+      add_line(Y, incapacity[kind]);
+      break;
+    }
+  }
+  add_line(Y, gonna_do[die_roll(1, 5) - 1]);
+}
+
+void make_luck(YEAR* Y, int32_t* eb) {
+  add_line(Y, "You get lucky");
+  const int row = die_roll(1, 10);
+  add_line(Y, lucky[row - 1]);
+  if (row == 1) {
+    add_line(Y, connection[band(die_roll(1, 10), {4, 7, 10})]);
+  } else if (row == 2 || row == 3) {
+    *eb += die_roll(1, 10) * 100;
+  } else {
+    add_line(Y, luck_note[row - 4]);
+  }
+}
+
+void make_enemy(YEAR* Y) {
+  Y->pflag = 1;
+  add_line(Y, "Made an enemy");
+  add_line(Y, enemy[die_roll(1, 10) - 1]);
+  add_line(Y, cause[die_roll(1, 10) - 1]);
+  add_line(Y, whatcha_do[die_roll(1, 5) - 1]);
+  add_line(Y, resources[die_roll(1, 10) - 1]);
+}
+
+void make_friend(YEAR* Y) {
+  Y->pflag = 1;
+  add_line(Y, "Made a friend");
+  add_line(Y, buddy[die_roll(1, 10) - 1]);
+}
+
+void make_love(YEAR* Y) {
+  const int love = die_roll(1, 10);
+  if (love <= 4) {
+    add_line(Y, "Happy love affair");
+  } else if (love <= 7) {
+    Y->pflag = 1;
+    if (love == 5) {
+      add_line(Y, "Tragic love affair");
+      add_line(Y, tragic_love[die_roll(1, 10) - 1]);
+    } else {
+      add_line(Y, "Love affair with problems");
+      add_line(Y, problem_love[die_roll(1, 10) - 1]);
+    }
+    add_line(Y, mutual_feel[die_roll(1, 10) - 1]);
+  } else {
+    add_line(Y, "Fast affairs and hot dates");
+  }
+}
+
+// Rolls one year: its kind, its lines and effects, then the person met.
+void make_year(YEAR* Y, int32_t* eb, int16_t* stat) {
+  Y->num = 0;
+  Y->pflag = 0;
+  const int kind = die_roll(1, 10);
+  if (kind <= 3) {
+    if (die_roll(1, 10) % 2 == 1) {
+      make_disaster(Y, eb, stat);
+    } else {
+      make_luck(Y, eb);
+    }
+  } else if (kind <= 6) {
+    if (die_roll(1, 10) >= 6) {
+      make_enemy(Y);
+    } else {
+      make_friend(Y);
+    }
+  } else if (kind <= 8) {
+    make_love(Y);
+  } else {
+    add_line(Y, "Nothing happened this year");
+  }
+  if (Y->pflag) make_person(&Y->P);
+}
+
+}  // namespace
+
+void make_years(int age, YEAR* YE, int32_t* eb, int16_t* stat) {
+  for (int k = 0; k < age - 16; ++k) make_year(&YE[k], eb, stat);
+}

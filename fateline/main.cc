@@ -1,0 +1,48 @@
+// fateline: writes a family background and a year-by-year life history for
+// a character of the age given on the command line.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console.h"
+#include "dice.h"
+#include "history.h"
+#include "record.h"
+#include "sheet.h"
+
+fateline::CP Dude;
+
+namespace {
+
+// The age on the command line, read as a decimal whole number (leading
+// blanks, a sign, digits up to the first other character); 0 when the
+// argument does not begin with a number, and out of range on overflow.
+long long age_argument(const char* text) {
+  errno = 0;
+  const long long value = std::strtoll(text, nullptr, 10);
+  return errno == ERANGE ? -1 : value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  console_start("fateline");
+  std::fputs(
+      "Fateline 2.0 -- A fateline creation program for the CyberPunk RPG.\n"
+      "Written by the Synthra team; freeware, to be copied and shared freely.\n"
+      "CyberPunk is a trademark of its owners, who have not approved this\n"
+      "program; it is an unofficial aid for players and referees.\n"
+      "\n",
+      stdout);
+  const long long age = argc == 2 ? age_argument(argv[1]) : 0;
+  if (argc != 2 || age < 16 || age > 28) {
+    std::fputs("Usage: fateline [16 <= age <= 28]\n", stdout);
+    return console_finish();
+  }
+  fateline::CP* Punk = &Dude;
+  Punk->age = static_cast<int16_t>(age);
+  seed_dice();
+  fate_line(Punk);
+  output(Punk);
+  return console_finish();
+}

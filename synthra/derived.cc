@@ -1,0 +1,4 @@
+#include "derived.h"
+
+// Not yet written.
+void calc_punk(synthra::CP* /*Punk*/) {}

@@ -1,0 +1,4 @@
+#include "pickup.h"
+
+// Not yet written.
+void pickup_skills(synthra::CP* /*Punk*/) {}

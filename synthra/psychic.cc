@@ -1,0 +1,5 @@
+#include "psychic.h"
+
+// Not yet written.
+void psyber_punk(synthra::CP* /*Punk*/) {}
+void psy_skill(synthra::CP* /*Punk*/) {}

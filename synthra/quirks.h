@@ -1,0 +1,2 @@
+// What the vampire and were-wolf quirk dialogues share.
+#pragma once

@@ -1,0 +1,14 @@
+// Statistics entry: the nine primary statistics, typed, rolled or bought
+// from a total of character points, then optionally swapped in pairs.
+#pragma once
+
+#include "record.h"
+
+// Fills INT to BOD by one of four methods the user picks.
+void roll_stats(synthra::CP* Punk);
+
+// Spends `total` character points on the nine primary statistics.
+void buy_stats(synthra::CP* Punk);
+
+// Lets the user swap primary statistics in pairs.
+void move_stats(synthra::CP* Punk);

@@ -1,0 +1,5 @@
+#include "werewolf.h"
+
+// Not yet written.
+void wolven_punk(synthra::CP* /*Punk*/) {}
+void wolf_quirks(synthra::CP* /*Punk*/) {}

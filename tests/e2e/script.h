@@ -1,0 +1,59 @@
+// Answer scripts for synthra sessions: the stretches of the dialogue that
+// most sessions share, as the text a player would type.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace script {
+
+// Nine statistics typed with the enter-stats method, accepted, and the
+// rearrange question answered n.
+inline std::string entered_stats(const std::vector<int>& stats) {
+  std::string answers = "e\ns\n";
+  for (int value : stats) answers += std::to_string(value) + "\n";
+  return answers + "y\nn\n";
+}
+
+// Role `role` chosen from the first page (for roles without a completion).
+inline std::string role(int number) {
+  return "c\n" + std::to_string(number) + "\n";
+}
+
+// Short names, the 40 skill points as ten 4s, accepted.
+inline std::string even_points() {
+  std::string answers = "s\n";
+  for (int i = 0; i < 10; ++i) answers += "4\n";
+  return answers + "y\n";
+}
+
+// n to the vampire, were-wolf and psychic questions.
+inline std::string no_natures() { return "n\nn\nn\n"; }
+
+// Pickup purchases spending `points` on the skills `numbers`, in order,
+// up to 10 points each (the skills must not be held already).
+inline std::string pickups(int points, const std::vector<int>& numbers) {
+  std::string answers;
+  for (size_t i = 0; points > 0 && i < numbers.size(); ++i) {
+    const int level = points < 10 ? points : 10;
+    answers += "c\n" + std::to_string(numbers[i]) + "\n" +
+               std::to_string(level) + "\n";
+    points -= level;
+  }
+  return answers;
+}
+
+// The age, the file name line and the skill-name answer.
+inline std::string finish(int age, const std::string& name = "",
+                          char names = 's') {
+  return std::to_string(age) + "\n" + name + "\n" + names + "\n";
+}
+
+// The typical session: statistics 5 to 8, role 4 (Solo) with ten 4s, no
+// natures, its INT + REF pickup points spent, age 20, the default file.
+inline std::string typical() {
+  return entered_stats({6, 7, 5, 6, 5, 6, 7, 5, 8}) + role(4) + even_points() +
+         no_natures() + pickups(6 + 7, {19, 21}) + finish(20);
+}
+
+}  // namespace script

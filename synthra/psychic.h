@@ -2,6 +2,8 @@
 // purchase.
 #pragma once
 
+#include <cstdint>
+
 #include "record.h"
 
 // Asks whether the character is psychic, sets PSY and the category code.
@@ -9,3 +11,51 @@ void psyber_punk(synthra::CP* Punk);
 
 // Sells one psychic skill drawn from the character's categories.
 void psy_skill(synthra::CP* Punk);
+
+// One psychic category: its letter in the category code and its block of
+// psychic skills in the skill tables.
+struct PsyCategory {
+  char letter;
+  int16_t first;  // the first skill of the block
+  int16_t count;  // how many skills the block holds
+};
+
+inline constexpr PsyCategory kPsyCategories[4] = {
+    {'a', 130, 12}, {'b', 142, 3}, {'c', 145, 9}, {'d', 154, 5}};
+static_assert(kPsyCategories[1].first ==
+                  kPsyCategories[0].first + kPsyCategories[0].count &&
+              kPsyCategories[2].first ==
+                  kPsyCategories[1].first + kPsyCategories[1].count &&
+              kPsyCategories[3].first ==
+                  kPsyCategories[2].first + kPsyCategories[2].count &&
+              kPsyCategories[3].first + kPsyCategories[3].count == 159,
+              "the four blocks run without a gap to the last skill");
+
+// The code of a character with every category.
+inline constexpr char kAllCategories[] = "aaabbbcccddd";
+static_assert(sizeof kAllCategories <= kPsycatRoom);
+
+// The category a new psychic's roll of a d10 gives: 1 to 3 a, 4 b, 5 to 8
+// c, 9 and 10 d.
+char gained_category(int roll);
+
+// The category a purchase's roll of a d10 draws from: 1 to 4 a, 5 b, 6 to
+// 9 c, 10 d.
+char offered_category(int roll);
+
+// The block of psychic skills of category `letter` (a to d).
+const PsyCategory& category_of(char letter);
+
+// The level that `points` buy, levels costing their square (1, 4, 9 ...
+// 100); 0 when `points` is no such square.
+int level_for_points(int points);
+
+// True when the character's skill list holds skill `name`; no purchase
+// sells a skill twice.
+bool holds_skill(const synthra::CP* Punk, int name);
+
+// True when the skill list has no room for another skill; both purchases
+// then tell the user with this line and sell nothing.
+bool skill_list_full(const synthra::CP* Punk);
+inline constexpr const char* kSkillListFull =
+    "Your skill list is full: no further skill can be added.\n";

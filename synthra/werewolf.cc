@@ -1,5 +1,107 @@
 #include "werewolf.h"
 
-// Not yet written.
-void wolven_punk(synthra::CP* /*Punk*/) {}
-void wolf_quirks(synthra::CP* /*Punk*/) {}
+#include <cstdio>
+
+#include "dice.h"
+#include "prompt.h"
+#include "quirks.h"
+#include "skill_tables.h"
+#include "tables.h"
+
+namespace {
+
+// A lycanthrope's three notes, its whole quirk list.
+constexpr const char* kLycanthropeNotes[3] = {
+    "Silver weapons do not cause addition damage.",
+    "During full moon:  REF +2, BOD +2, STUN -4, for 10 turns.",
+    "During full moon:  -1 pt EMP/day until you have killed.",
+};
+
+// The two notes that follow a full were-wolf's chosen quirks.
+constexpr const char* kWolfNotes[] = {
+    "+2 Awareness bonus when dealing with smell or hearing.",
+    "Silver weapons cause 5 times normal damage.",
+};
+constexpr int kWolfNoteCount = sizeof kWolfNotes / sizeof kWolfNotes[0];
+
+// A full were-wolf chooses at most this many, so its notes still fit.
+constexpr int kWolfQuirkRoom = kQuirks - kWolfNoteCount;
+
+// The free psychic skill of every full were-wolf, and what its level costs.
+constexpr int16_t kTransform = 157;
+constexpr int16_t kTransformLevel = 3;
+constexpr int kTransformCost = kTransformLevel * kTransformLevel;
+
+constexpr int kWolfQuirkCount = sizeof wquirks / sizeof wquirks[0];
+
+void add(synthra::CP* Punk, StatIndex stat, int change) {
+  Punk->stat[stat] = static_cast<int16_t>(Punk->stat[stat] + change);
+}
+
+void become_lycanthrope(synthra::CP* Punk) {
+  Punk->wolf = 1;
+  Punk->psy = 1;
+  add(Punk, EMP, -1);
+  add(Punk, CL, +1);
+  add(Punk, PSY, +1);
+  for (int i = 0; i < 3; ++i) Punk->QU[i] = kLycanthropeNotes[i];
+  Punk->quirks = 3;
+}
+
+void become_wolf(synthra::CP* Punk) {
+  Punk->wolf = 2;
+  Punk->psy = 1;
+  Punk->VY = static_cast<int16_t>(die_roll(1, 6) - 1);
+  if (Punk->VY <= 1) {
+    Punk->puskills = static_cast<int16_t>(Punk->puskills + 6 * Punk->VY);
+    add(Punk, BOD, +1);
+    add(Punk, EMP, -1);
+    Punk->heal = 3;
+  } else {
+    Punk->puskills =
+        static_cast<int16_t>(Punk->puskills + 4 * (Punk->VY - 2) + 6);
+    add(Punk, REF, +1);
+    add(Punk, BOD, +2);
+    add(Punk, EMP, -2);
+    Punk->heal = 4;
+  }
+  add(Punk, PSY, +1);
+  Punk->SK[Punk->skills++] = SKILL{kTransform, kTransformLevel, 1};
+  Punk->puskills = static_cast<int16_t>(Punk->puskills - kTransformCost);
+}
+
+}  // namespace
+
+void wolven_punk(synthra::CP* Punk) {
+  if (Punk->vamp != 0) return;
+  std::fputs("Is this character going to be a were-wolf? (y/n)", stdout);
+  if (checkchar("yn") == 'n') return;
+  std::fputs("Is this character a lycanthrope, or full were-wolf? (l/w)",
+             stdout);
+  if (checkchar("lw") == 'l') {
+    become_lycanthrope(Punk);
+  } else {
+    become_wolf(Punk);
+  }
+}
+
+void wolf_quirks(synthra::CP* Punk) {
+  if (Punk->wolf != 2) return;
+  std::fputs("Werewolf Quirks:\n", stdout);
+  QuirkTally tally;
+  for (bool done = false; !done;) {
+    for (int i = 0; i < kWolfQuirkCount; ++i) {
+      std::printf("%2d = %s\n", i, wquirks[i]);
+    }
+    std::fputs("At least 2 quirks.  Total cost must be zero.\n", stdout);
+    std::printf("Number of quirks = %d, Total cost = %d.\n", tally.count,
+                tally.total);
+    const int n = checknum(0, kWolfQuirkCount - 1);
+    if (apply_quirk(Punk, n, kWolfSkillLine)) {
+      record_quirk(Punk, tally, wquirks[n], wquirk_cost[n]);
+    }
+    done = choice_ends_dialogue(Punk, tally, 2, kWolfQuirkRoom);
+  }
+  for (const char* note : kWolfNotes) Punk->QU[tally.count++] = note;
+  Punk->quirks = static_cast<int16_t>(tally.count);
+}

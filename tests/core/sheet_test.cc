@@ -9,7 +9,6 @@
 #include <string>
 
 #include "dice.h"
-#include "e2e/runner.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
 #include "tables.h"
@@ -99,7 +98,11 @@ std::string family_block() {
 
 class SheetTest : public StdinTest {
  protected:
-  void SetUp() override { dir = fresh_dir(); }
+  void SetUp() override {
+    char pattern[] = "/tmp/sheet.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
   std::string dir;
 };
 

@@ -15,7 +15,7 @@ const std::string kBanner =
 const std::string kUsage = "Usage: fateline [16 <= age <= 28]\n";
 const std::string kPrompt = "Please enter output file name: ";
 
-Run fateline(std::vector<std::string> args, const std::string& input = "\n",
+Outcome fateline(std::vector<std::string> args, const std::string& input = "\n",
              long long clock = 1000000000) {
   return run(Invocation{FATELINE_BIN, std::move(args), input, clock});
 }
@@ -42,7 +42,7 @@ TEST(FatelineCommandLine, BadArgumentsGetTheUsageLineAndStatusZero) {
       {}, {"20", "21"}, {"15"}, {"29"}, {"abc"}, {""}, {"-20"},
       {"65552"}, {"99999999999999999999"}, {"0x14"}};
   for (const auto& args : bad) {
-    const Run r = fateline(args);
+    const Outcome r = fateline(args);
     expect_banner(r.out);
     EXPECT_EQ(after_banner(r.out), kUsage) << (args.empty() ? "" : args[0]);
     EXPECT_EQ(r.status, 0);
@@ -53,7 +53,7 @@ TEST(FatelineCommandLine, BadArgumentsGetTheUsageLineAndStatusZero) {
 
 TEST(FatelineCommandLine, TheAgeIsReadAsADecimalNumber) {
   for (const std::string arg : {"  20", "+20", "20abc", "020"}) {
-    const Run r = fateline({arg});
+    const Outcome r = fateline({arg});
     EXPECT_EQ(r.status, 0) << arg;
     EXPECT_EQ(after_banner(r.out), kPrompt) << arg;
     SheetFacts facts;
@@ -65,7 +65,7 @@ TEST(FatelineCommandLine, TheAgeIsReadAsADecimalNumber) {
 TEST(FatelineSheet, FollowsTheSheetFormatAndTheHistoryRules) {
   for (long long clock = 1000000000; clock < 1000000040; ++clock) {
     const int age = 16 + static_cast<int>(clock % 13);
-    const Run r = fateline({std::to_string(age)}, "\n", clock);
+    const Outcome r = fateline({std::to_string(age)}, "\n", clock);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.files(), std::vector<std::string>{"lifefile"});
@@ -87,7 +87,7 @@ TEST(FatelineSheet, FollowsTheSheetFormatAndTheHistoryRules) {
 }
 
 TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
-  const Run young = fateline({"16"});
+  const Outcome young = fateline({"16"});
   const std::string sheet = young.file("lifefile");
   SheetFacts facts;
   EXPECT_TRUE(check_fateline_sheet(sheet, facts).empty());
@@ -95,7 +95,7 @@ TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
   EXPECT_EQ(sheet.find("Fateline"), std::string::npos);
   EXPECT_EQ(sheet.substr(sheet.size() - 2), "\n\n");  // ends after the family
 
-  const Run old = fateline({"28"});
+  const Outcome old = fateline({"28"});
   const std::string full = old.file("lifefile");
   EXPECT_TRUE(check_fateline_sheet(full, facts).empty());
   EXPECT_EQ(facts.age, 28);
@@ -103,10 +103,10 @@ TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
 }
 
 TEST(FatelineSheet, TheClockAloneDecidesTheRun) {
-  const Run a = fateline({"28"}, "\n", 1000000000);
-  const Run b = fateline({"28"}, "\n", 1000000000);
-  const Run later = fateline({"28"}, "\n", 1000000000 + 65536);
-  const Run other = fateline({"28"}, "\n", 1000000001);
+  const Outcome a = fateline({"28"}, "\n", 1000000000);
+  const Outcome b = fateline({"28"}, "\n", 1000000000);
+  const Outcome later = fateline({"28"}, "\n", 1000000000 + 65536);
+  const Outcome other = fateline({"28"}, "\n", 1000000001);
   EXPECT_EQ(a.file("lifefile"), b.file("lifefile"));
   EXPECT_EQ(a.file("lifefile"), later.file("lifefile"));  // same low 16 bits
   EXPECT_NE(a.file("lifefile"), other.file("lifefile"));
@@ -123,7 +123,7 @@ TEST(FatelineFileName, TypedNamesLoseTheirBlanksAndShortOnesFallBack) {
       {std::string(60, 'n') + "\n", std::string(60, 'n')},
   };
   for (const Case& c : cases) {
-    const Run r = fateline({"17"}, c.input);
+    const Outcome r = fateline({"17"}, c.input);
     EXPECT_EQ(r.status, 0) << c.input;
     EXPECT_EQ(r.files(), std::vector<std::string>{c.file}) << c.input;
     EXPECT_EQ(after_banner(r.out), kPrompt);
@@ -137,7 +137,7 @@ TEST(FatelineFileName, AnExistingFileIsReplaced) {
   std::fclose(old);
   Invocation how{FATELINE_BIN, {"18"}, "\n"};
   how.dir = dir;
-  const Run r = run(how);
+  const Outcome r = run(how);
   SheetFacts facts;
   EXPECT_TRUE(check_fateline_sheet(r.file("lifefile"), facts).empty());
 }
@@ -147,7 +147,7 @@ TEST(FatelineFileName, AFileThatCannotBeCreatedIsAskedForAgain) {
   mkdir((dir + "/folder").c_str(), 0700);
   Invocation how{FATELINE_BIN, {"18"}, "no/such/place\nfolder\ngood\n"};
   how.dir = dir;
-  const Run r = run(how);
+  const Outcome r = run(how);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> out = lines_of(after_banner(r.out));
@@ -162,7 +162,7 @@ TEST(FatelineFileName, AFileThatCannotBeCreatedIsAskedForAgain) {
 }
 
 TEST(FatelineFileName, EndOfInputAfterAFailedNameEndsWithStatusOne) {
-  const Run r = fateline({"18"}, "no/such/place\n");
+  const Outcome r = fateline({"18"}, "no/such/place\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines_of(r.err).size(), 1u);
   EXPECT_TRUE(r.files().empty());
@@ -171,7 +171,7 @@ TEST(FatelineFileName, EndOfInputAfterAFailedNameEndsWithStatusOne) {
 }
 
 TEST(FatelineFileName, AWriteErrorIsReportedAndFailsTheRun) {
-  const Run r = fateline({"28"}, "/dev/full\n");
+  const Outcome r = fateline({"28"}, "/dev/full\n");
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> err = lines_of(r.err);
   ASSERT_EQ(err.size(), 1u);
@@ -182,7 +182,7 @@ TEST(FatelineFileName, AWriteErrorIsReportedAndFailsTheRun) {
 TEST(FatelineConsole, ClosedStandardOutputFailsTheRunButKeepsTheSheet) {
   Invocation how{FATELINE_BIN, {"20"}, "\n"};
   how.close_stdout = true;
-  const Run r = run(how);
+  const Outcome r = run(how);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines_of(r.err).size(), 1u);
   SheetFacts facts;

@@ -40,11 +40,11 @@ std::string clock_text(long long clock) {
 
 }  // namespace
 
-std::string Run::file(const std::string& name) const {
+std::string Outcome::file(const std::string& name) const {
   return slurp(dir + "/" + name);
 }
 
-std::vector<std::string> Run::files() const {
+std::vector<std::string> Outcome::files() const {
   std::vector<std::string> names;
   if (DIR* folder = opendir(dir.c_str())) {
     while (dirent* entry = readdir(folder)) {
@@ -75,8 +75,8 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-Run run(const Invocation& how) {
-  Run result;
+Outcome run(const Invocation& how) {
+  Outcome result;
   result.dir = how.dir.empty() ? fresh_dir() : how.dir;
   const std::string io = fresh_dir();
   spill(io + "/in", how.input);
@@ -96,8 +96,12 @@ Run run(const Invocation& how) {
     close(err);
     if (how.close_stdout) close(1);
     setenv("TZ", "UTC", 1);
-    setenv("LD_PRELOAD", FAKETIME_LIB, 1);
-    setenv("FAKETIME", clock_text(how.clock).c_str(), 1);
+    // libfaketime opens a descriptor of its own, which would take the place
+    // of a closed standard output; such runs keep the real clock.
+    if (!how.close_stdout) {
+      setenv("LD_PRELOAD", FAKETIME_LIB, 1);
+      setenv("FAKETIME", clock_text(how.clock).c_str(), 1);
+    }
     setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(how.binary.c_str()));

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-struct Run {
+struct Outcome {
   std::string out;    // standard output
   std::string err;    // standard error
   int status = -1;    // exit status, or -1 when killed or signalled
@@ -18,17 +19,22 @@ struct Run {
 };
 
 struct Invocation {
+  Invocation(std::string binary_, std::vector<std::string> args_ = {},
+             std::string input_ = "", long long clock_ = 1000000000)
+      : binary(std::move(binary_)), args(std::move(args_)),
+        input(std::move(input_)), clock(clock_) {}
   std::string binary;              // SYNTHRA_BIN or FATELINE_BIN
   std::vector<std::string> args;   // command-line arguments
   std::string input;               // standard input, whole
-  long long clock = 1000000000;    // the frozen calendar time, in seconds
+  long long clock;                 // the frozen calendar time, in seconds
   int seconds = 20;                // time limit
   std::string dir;                 // working folder; a new one when empty
   bool close_stdout = false;       // start with standard output closed
+                                   // (such a run keeps the real clock)
 };
 
 // Runs the program and waits for it, killing it when the limit passes.
-Run run(const Invocation& how);
+Outcome run(const Invocation& how);
 
 // The seed a run under the frozen clock `clock` uses.
 unsigned seed_of(long long clock);

@@ -1,0 +1,273 @@
+#include "stats.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dice.h"
+#include "record.h"
+#include "stdin_fixture.h"
+#include "tables.h"
+
+namespace {
+
+const std::string kHeading =
+    "Roll Stats:\nEnter or Roll stats/totals? (e/r) Stats or Total? (s/t) ";
+const std::string kStatsOk = "Are these acceptable?  (y/n) ";
+const std::string kTotalOk = "Is this acceptable?  (y/n) ";
+const std::string kShort = "Insufficient points for remaining stats.  Restarting.\n";
+
+std::string format(const char* pattern, int number, const char* text, int value) {
+  char line[128];
+  std::snprintf(line, sizeof line, pattern, number, text, value);
+  return line;
+}
+
+// The question for typing statistic i.
+std::string enter_prompt(int i) { return format("%d %s = ", i, statistic[i], 0); }
+
+// The buying prompts for consecutive statistics from `first` on, with the
+// points left before each.
+std::string buy_prompts(const std::vector<int>& lefts, int first = 0) {
+  std::string text;
+  for (int left : lefts) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%2d character points, %2d stats left->  %s = ",
+                  left, 9 - first, statistic[first]);
+    text += line;
+    ++first;
+  }
+  return text;
+}
+
+std::string answers(const std::vector<int>& values) {
+  std::string text;
+  for (int v : values) text += std::to_string(v) + "\n";
+  return text;
+}
+
+// The statistics list of move_stats.
+std::string stat_list(const std::vector<int>& stats) {
+  std::string text;
+  for (int i = 0; i < 9; ++i) text += format("%d %-s %3d\n", i, statistic[i], stats[i]);
+  return text + "\n";
+}
+
+std::vector<int> primaries(const synthra::CP& punk) {
+  return std::vector<int>(punk.stat, punk.stat + 9);
+}
+
+int sum(const std::vector<int>& values) {
+  int total = 0;
+  for (int v : values) total += v;
+  return total;
+}
+
+// The die faces that follow srand(seed), as the step will roll them.
+class Dice {
+ public:
+  explicit Dice(unsigned seed) { std::srand(seed); }
+  int roll(int num, int size) {
+    int total = 0;
+    for (int i = 0; i < num; ++i) total += die_face(size, std::rand() & 0x7FFF);
+    return total;
+  }
+};
+
+// Nine values from 2 to 10 that sum to `total` (18 to 90).
+std::vector<int> spend(int total) {
+  std::vector<int> values(9, 2);
+  int left = total - 18;
+  for (int& v : values) {
+    const int more = left < 8 ? left : 8;
+    v += more;
+    left -= more;
+  }
+  return values;
+}
+
+}  // namespace
+
+using RollStatsTest = StdinTest;
+using BuyStatsTest = StdinTest;
+using MoveStatsTest = StdinTest;
+
+TEST_F(RollStatsTest, EnteredStatsAreTypedAgainInFullUntilAccepted) {
+  const std::vector<int> first = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const std::vector<int> second = {6, 7, 5, 6, 5, 6, 7, 5, 8};
+  feed("e\ns\n" + answers({11}) + answers(first) + "n\n" + answers(second) + "y\n");
+  capture();
+  synthra::CP punk{};
+  roll_stats(&punk);
+  std::string expected = kHeading + enter_prompt(0) +
+                         "Number out of range.  Min = 2, Max = 10.  Retry: ";
+  for (int i = 1; i < 9; ++i) expected += enter_prompt(i);
+  expected += kStatsOk;
+  for (int i = 0; i < 9; ++i) expected += enter_prompt(i);
+  expected += kStatsOk;
+  EXPECT_EQ(printed(), expected);  // no "Buy Stats:" on this method
+  EXPECT_EQ(primaries(punk), second);
+  EXPECT_EQ(punk.total, sum(second));
+}
+
+TEST_F(RollStatsTest, RolledStatsAre2d6WithElevenAndTwelveRolledAgainSilently) {
+  // A seed whose first roll of the first statistic is 11 or 12.
+  unsigned seed = 1;
+  while (Dice(seed).roll(2, 6) <= 10) ++seed;
+  Dice dice(seed);
+  std::vector<std::vector<int>> sets(2);
+  int thrown = 0;
+  for (std::vector<int>& set : sets) {
+    for (int i = 0; i < 9; ++i) {
+      int value = dice.roll(2, 6);
+      for (; value > 10; value = dice.roll(2, 6)) ++thrown;
+      set.push_back(value);
+    }
+  }
+  ASSERT_GE(thrown, 1);
+  std::srand(seed);
+  feed("r\ns\nn\ny\n");
+  capture();
+  synthra::CP punk{};
+  roll_stats(&punk);
+  std::string expected = kHeading;
+  for (const std::vector<int>& set : sets) {
+    for (int i = 0; i < 9; ++i) expected += format("%d %s = %2d\n", i, statistic[i], set[i]);
+    expected += kStatsOk;
+  }
+  EXPECT_EQ(printed(), expected);
+  EXPECT_EQ(primaries(punk), sets[1]);
+  EXPECT_EQ(punk.total, sum(sets[1]));
+}
+
+TEST_F(RollStatsTest, AnEnteredTotalLiesIn20To90AndIsThenBought) {
+  feed("e\nt\n19\n91\n60\nn\n90\ny\n" + answers(std::vector<int>(9, 10)) + "y\n");
+  capture();
+  synthra::CP punk{};
+  roll_stats(&punk);
+  const std::string ask = "Please enter character points between 20 and 90 ";
+  const std::string retry = "Number out of range.  Min = 20, Max = 90.  Retry: ";
+  EXPECT_EQ(printed(), kHeading + ask + retry + retry + "Character points = 60\n" +
+                           kTotalOk + ask + "Character points = 90\n" + kTotalOk +
+                           "Buy Stats:\n" +
+                           buy_prompts({90, 80, 70, 60, 50, 40, 30, 20, 10}) +
+                           kStatsOk);
+  EXPECT_EQ(punk.total, 90);
+  EXPECT_EQ(primaries(punk), std::vector<int>(9, 10));
+}
+
+TEST_F(RollStatsTest, ARolledTotalBelow18IsDeclinedAndRolledAgainAs9d10) {
+  // A seed whose first 9d10 cannot be bought: under the nine minimums of 2.
+  unsigned seed = 1;
+  while (Dice(seed).roll(9, 10) >= 18) ++seed;
+  Dice dice(seed);
+  const int unbuyable = dice.roll(9, 10);
+  const int total = dice.roll(9, 10);
+  ASSERT_GE(total, 18);
+  const std::vector<int> values = spend(total);
+  std::srand(seed);
+  feed("r\nt\nn\ny\n" + answers(values) + "y\n");
+  capture();
+  synthra::CP punk{};
+  roll_stats(&punk);
+  const std::string out = printed();
+  EXPECT_EQ(out.rfind(kHeading + "Character points = " + std::to_string(unbuyable) +
+                          "\n" + kTotalOk + "Character points = " +
+                          std::to_string(total) + "\n" + kTotalOk + "Buy Stats:\n",
+                      0),
+            0u)
+      << out;
+  EXPECT_EQ(out.find("Restarting"), std::string::npos);
+  EXPECT_EQ(punk.total, total);
+  EXPECT_EQ(primaries(punk), values);
+}
+
+TEST_F(BuyStatsTest, RestartsWhenThePointsCannotCoverWhatIsLeft) {
+  struct Case {
+    const char* what;
+    int total;
+    std::vector<int> values;  // answers up to and including the restart
+    std::string restart;      // printed after the last of them
+  } cases[] = {
+      // 88 points after a first 2 are enough for eight minimums, but
+      // eight 10s then leave 8 unspent.
+      {"total 90, first 2", 90, {2, 10, 10, 10, 10, 10, 10, 10, 10},
+       buy_prompts({90, 88, 78, 68, 58, 48, 38, 28, 18}) +
+           " 8 remaining character points.  Restarting.\n"},
+      {"total 20, first 10", 20, {10}, buy_prompts({20}) + kShort},
+      // Overspending on the last statistic is a shortage, not a remainder.
+      {"total 20, last 10", 20, {2, 2, 2, 2, 2, 2, 2, 2, 10},
+       buy_prompts({20, 18, 16, 14, 12, 10, 8, 6, 4}) + kShort},
+      {"total 40, early 10s", 40, {10, 10, 10}, buy_prompts({40, 30, 20}) + kShort},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> good = spend(c.total);
+    feed(answers(c.values) + answers(good) + "y\n");
+    capture();
+    synthra::CP punk{};
+    punk.total = static_cast<int16_t>(c.total);
+    buy_stats(&punk);
+    std::vector<int> lefts;
+    for (int left = c.total, i = 0; i < 9; left -= good[i++]) lefts.push_back(left);
+    EXPECT_EQ(printed(), "Buy Stats:\n" + c.restart + buy_prompts(lefts) + kStatsOk)
+        << c.what;
+    EXPECT_EQ(primaries(punk), good) << c.what;
+    EXPECT_EQ(punk.total, c.total) << c.what;
+  }
+}
+
+TEST_F(BuyStatsTest, DecliningRedoesTheWholePurchaseFromTheTotal) {
+  feed(answers({4, 2, 2, 2, 2, 2, 2, 2, 2}) + "n\n" +
+       answers({2, 2, 2, 2, 2, 2, 2, 3, 3}) + "y\n");
+  capture();
+  synthra::CP punk{};
+  punk.total = 20;
+  buy_stats(&punk);
+  EXPECT_EQ(printed(), "Buy Stats:\n" +
+                           buy_prompts({20, 16, 14, 12, 10, 8, 6, 4, 2}) + kStatsOk +
+                           buy_prompts({20, 18, 16, 14, 12, 10, 8, 6, 3}) + kStatsOk);
+  EXPECT_EQ(primaries(punk), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 3, 3}));
+}
+
+TEST_F(MoveStatsTest, TheListIsShownEvenWhenNothingIsRearranged) {
+  const std::vector<int> stats = {6, 7, 5, 6, 5, 6, 7, 5, 8};
+  feed("n\n");
+  capture();
+  synthra::CP punk{};
+  for (int i = 0; i < 9; ++i) punk.stat[i] = static_cast<int16_t>(stats[i]);
+  punk.total = static_cast<int16_t>(sum(stats));
+  move_stats(&punk);
+  const std::string out = printed();
+  EXPECT_EQ(out, "Move Stats:\nDo you want to rearrange your stats? (y/n) " +
+                     stat_list(stats));
+  EXPECT_NE(out.find("(y/n) 0 Intelligence       (INT)    6\n"), std::string::npos);
+  EXPECT_EQ(primaries(punk), stats);
+}
+
+TEST_F(MoveStatsTest, SwapsPairsUntilTheUserStops) {
+  const std::vector<int> stats = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+  feed("y\n0\n8\ny\n3\n3\ny\n9\n1\n2\nn\n");
+  capture();
+  synthra::CP punk{};
+  for (int i = 0; i < 9; ++i) punk.stat[i] = static_cast<int16_t>(stats[i]);
+  punk.total = 54;
+  move_stats(&punk);
+  const std::vector<int> swapped = {10, 3, 4, 5, 6, 7, 8, 9, 2};
+  const std::vector<int> last = {10, 4, 3, 5, 6, 7, 8, 9, 2};
+  const std::string ask =
+      "Enter the two statistics' numbers you wish to switch\n"
+      "First statistic  => ";
+  const std::string second = "Second statistic => ";
+  const std::string more = "Do you want to switch any others? (y/n) ";
+  EXPECT_EQ(printed(),
+            "Move Stats:\nDo you want to rearrange your stats? (y/n) " +
+                stat_list(stats) + ask + second + stat_list(swapped) + more + ask +
+                second + stat_list(swapped) + more + ask +
+                "Number out of range.  Min = 0, Max = 8.  Retry: " + second +
+                stat_list(last) + more);
+  EXPECT_EQ(primaries(punk), last);
+  EXPECT_EQ(punk.total, 54);
+}

@@ -5,6 +5,10 @@
 #include "dice.h"
 #include "person.h"
 
+namespace {
+
+// The body type modifier of a body type 2 to 10: the sturdier the body,
+// the more damage it takes off.
 int body_type_modifier(int body) {
   if (body <= 2) return 0;
   if (body <= 4) return -1;
@@ -12,8 +16,6 @@ int body_type_modifier(int body) {
   if (body <= 9) return -3;
   return -4;
 }
-
-namespace {
 
 // Above level 5 the special ability multiplies the base wage by the level
 // minus 5.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ std::string clock_text(long long clock) {
 }
 
 }  // namespace
+
+extern char** environ;
 
 std::string Outcome::file(const std::string& name) const {
   return slurp(dir + "/" + name);
@@ -81,37 +84,53 @@ Outcome run(const Invocation& how) {
   const std::string io = fresh_dir();
   spill(io + "/in", how.input);
 
-  const pid_t child = fork();
-  if (child == 0) {
-    setpgid(0, 0);
-    if (chdir(result.dir.c_str()) != 0) _exit(126);
-    const int in = open((io + "/in").c_str(), O_RDONLY);
-    const int out = open((io + "/out").c_str(), O_WRONLY | O_CREAT, 0600);
-    const int err = open((io + "/err").c_str(), O_WRONLY | O_CREAT, 0600);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    close(in);
-    close(out);
-    close(err);
-    if (how.close_stdout) close(1);
-    setenv("TZ", "UTC", 1);
-    // libfaketime opens a descriptor of its own, which would take the place
-    // of a closed standard output; such runs keep the real clock.
-    if (!how.close_stdout) {
-      setenv("LD_PRELOAD", FAKETIME_LIB, 1);
-      setenv("FAKETIME", clock_text(how.clock).c_str(), 1);
+  // The program's environment: ours, with the clock frozen and the time
+  // zone fixed. libfaketime opens a descriptor of its own, which would take
+  // the place of a closed standard output; such runs keep the real clock.
+  std::vector<std::string> env_text;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (text.rfind("TZ=", 0) != 0 && text.rfind("LD_PRELOAD=", 0) != 0 &&
+        text.rfind("FAKETIME=", 0) != 0 && text.rfind("ASAN_OPTIONS=", 0) != 0) {
+      env_text.push_back(text);
     }
-    setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(how.binary.c_str()));
-    for (const std::string& arg : how.args) {
-      argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(how.binary.c_str(), argv.data());
-    _exit(127);
   }
+  env_text.push_back("TZ=UTC");
+  env_text.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
+  if (!how.close_stdout) {
+    env_text.push_back(std::string("LD_PRELOAD=") + FAKETIME_LIB);
+    env_text.push_back("FAKETIME=" + clock_text(how.clock));
+  }
+  std::vector<char*> envp;
+  for (std::string& text : env_text) envp.push_back(text.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> arg_text{how.binary};
+  arg_text.insert(arg_text.end(), how.args.begin(), how.args.end());
+  std::vector<char*> argv;
+  for (std::string& text : arg_text) argv.push_back(text.data());
+  argv.push_back(nullptr);
+
+  // posix_spawn, not fork: safe from a test with threads, and cheap even
+  // when the test itself carries a sanitizer's large mappings.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, result.dir.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, (io + "/in").c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, (io + "/out").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, (io + "/err").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (how.close_stdout) posix_spawn_file_actions_addclose(&actions, 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  pid_t child = -1;
+  const int failed = posix_spawn(&child, how.binary.c_str(), &actions,
+                                 &attributes, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (failed != 0) std::abort();
 
   int wstatus = 0;
   const long long limit_ms = how.seconds * 1000LL;

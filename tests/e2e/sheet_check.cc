@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "e2e/runner.h"
+#include "skill_tables.h"
 #include "tables.h"
 
 namespace {
@@ -33,21 +34,15 @@ std::string after_label(const std::vector<std::string>& lines, size_t i,
   return lines[i].substr(head.size());
 }
 
-size_t check_person(const std::vector<std::string>& lines, size_t i,
-                    std::vector<std::string>& problems) {
+// The nine look and motivation lines, the first labelled `wear`.
+size_t check_look(const std::vector<std::string>& lines, size_t i,
+                  const char* wear, std::vector<std::string>& problems) {
   struct Row {
     const char* label;
     const char* const* table;
   };
-  const std::string sex =
-      after_label(lines, i++, "Sex (Change if desired)   ", problems);
-  if (sex != "Male" && sex != "Female") problems.push_back("bad sex " + sex);
-  if (!in_table(after_label(lines, i++, "Their role                ", problems),
-                roles)) {
-    problems.push_back("line " + std::to_string(i) + ": not a role");
-  }
   const Row rows[9] = {
-      {"Clothing                  ", clothes},
+      {wear, clothes},
       {"Hair                      ", hairstyle},
       {"Affectations              ", affectations},
       {"Ethnicity                 ", ethnicity},
@@ -63,6 +58,18 @@ size_t check_person(const std::vector<std::string>& lines, size_t i,
     if (!found) problems.push_back("line " + std::to_string(i) + ": '" + text + "' not in its table");
   }
   return i;
+}
+
+size_t check_person(const std::vector<std::string>& lines, size_t i,
+                    std::vector<std::string>& problems) {
+  const std::string sex =
+      after_label(lines, i++, "Sex (Change if desired)   ", problems);
+  if (sex != "Male" && sex != "Female") problems.push_back("bad sex " + sex);
+  if (!in_table(after_label(lines, i++, "Their role                ", problems),
+                roles)) {
+    problems.push_back("line " + std::to_string(i) + ": not a role");
+  }
+  return check_look(lines, i, "Clothing                  ", problems);
 }
 
 }  // namespace
@@ -212,6 +219,117 @@ std::vector<std::string> check_fateline_sheet(const std::string& sheet,
   if (at(i + 2) != "") problems.push_back("blank line after the money");
   i = check_family(lines, i + 3, problems);
   if (at(i) != "") problems.push_back("blank line after the family");
+  check_years(lines, i + 1, facts, problems);
+  return problems;
+}
+
+namespace {
+
+bool is_quirk_text(const std::string& text) {
+  static const char* const notes[] = {
+      "Silver weapons do not cause addition damage.",
+      "During full moon:  REF +2, BOD +2, STUN -4, for 10 turns.",
+      "During full moon:  -1 pt EMP/day until you have killed.",
+      "+2 Awareness bonus when dealing with smell or hearing.",
+      "Silver weapons cause 5 times normal damage."};
+  return in_table(text, vquirks) || in_table(text, wquirks) ||
+         in_table(text, notes);
+}
+
+}  // namespace
+
+std::vector<std::string> check_synthra_sheet(const std::string& sheet,
+                                             SheetFacts& facts) {
+  std::vector<std::string> problems;
+  if (sheet.empty() || sheet.back() != '\n') problems.push_back("sheet does not end with a line feed");
+  const std::vector<std::string> lines = lines_of(sheet);
+  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
+  auto expect = [&](bool ok, size_t k, const std::string& what) {
+    if (!ok) problems.push_back("line " + std::to_string(k + 1) + ": " + what);
+  };
+  size_t i = check_stats(lines, 0, facts, problems);
+  auto next_is = [&](const char* text, const char* what) {
+    expect(at(i) == text, i, what);
+    ++i;
+  };
+  expect(at(i) == "", i, "blank line after the statistics");
+  const std::string money = "Starting Eurobucks        :  ";
+  ++i;
+  expect(begins(at(i), money.c_str()), i, "money line");
+  facts.eb = std::atoi(at(i).c_str() + std::min(at(i).size(), money.size()));
+  expect(at(i) == money + std::to_string(facts.eb), i, "money format");
+  ++i;
+  const std::string wage = "Your monthly wage         :  ";
+  expect(at(i) == "You are unemployed" ||
+             (begins(at(i), wage.c_str()) &&
+              at(i) == wage + std::to_string(std::atoi(at(i).c_str() + wage.size()))),
+         i, "wage line");
+  ++i;
+  const std::string role = "Your role                 :  ";
+  expect(begins(at(i), role.c_str()) && in_table(at(i).substr(std::min(at(i).size(), role.size())), roles),
+         i, "role line");
+  i = check_look(lines, i + 1, "Wear                      ", problems);
+  expect(at(i) == "", i, "blank line after the look");
+  ++i;
+  int skills = 0;
+  for (; i < lines.size() && !at(i).empty(); ++i, ++skills) {
+    const std::string line = at(i);
+    bool ok = false;
+    for (int k = 0; k < 159 && !ok; ++k) {
+      for (const char* name : {short_skills[k], long_skills[k]}) {
+        const std::string head = std::string(name) + " ";
+        if (begins(line, head.c_str()) && line.size() == head.size() + 2) {
+          char level[8];
+          std::snprintf(level, sizeof level, "%-2d", std::atoi(line.c_str() + head.size()));
+          ok = ok || line.substr(head.size()) == level;
+        }
+      }
+    }
+    expect(ok, i, "skill line '" + line + "'");
+  }
+  expect(skills >= 10 && skills <= 120, i, "10 to 120 skills");
+  expect(at(i) == "", i, "blank line after the skills");
+  i = check_family(lines, i + 1, problems);
+  expect(at(i) == "", i, "blank line after the family");
+  ++i;
+  auto quirk_lines = [&]() {
+    while (is_quirk_text(at(i))) ++i;
+  };
+  if (at(i) == "You are a vampire.") {
+    ++i;
+    for (const char* head : {"You have ", "You must feed every ", "You heal "}) {
+      expect(begins(at(i), head), i, std::string("vampire line ") + head);
+      ++i;
+    }
+    quirk_lines();
+  } else {
+    next_is("You are not a vampire.", "vampire line");
+  }
+  if (at(i) == "You are a lycanthrope.") {
+    ++i;
+    quirk_lines();
+  } else {
+    next_is("You are not a lycanthrope.", "lycanthrope line");
+  }
+  if (at(i) == "You are a were-wolf.") {
+    ++i;
+    quirk_lines();
+    expect(begins(at(i), "You have ") && at(i).find(" Were-Wolf Years.") != std::string::npos, i, "were-wolf years");
+    ++i;
+    next_is("You must kill 3 times each full moon.", "kill line");
+    expect(begins(at(i), "You heal "), i, "heal line");
+    ++i;
+  } else {
+    next_is("You are not a were-wolf.", "were-wolf line");
+  }
+  if (at(i) == "You have psychic powers.") {
+    ++i;
+    expect(begins(at(i), "PsyCat = "), i, "psychic category");
+    ++i;
+  } else {
+    next_is("You do not have psychic powers.", "psychic line");
+  }
+  expect(at(i) == "", i, "blank line after the natures");
   check_years(lines, i + 1, facts, problems);
   return problems;
 }

@@ -31,3 +31,7 @@ void check_years(const std::vector<std::string>& lines, size_t from,
 // Checks a whole fateline sheet; the problems found, none when it is right.
 std::vector<std::string> check_fateline_sheet(const std::string& sheet,
                                               SheetFacts& facts);
+
+// Checks a whole synthra sheet; the problems found, none when it is right.
+std::vector<std::string> check_synthra_sheet(const std::string& sheet,
+                                             SheetFacts& facts);

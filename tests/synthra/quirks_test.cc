@@ -243,7 +243,7 @@ TEST_F(VampQuirksTest, PagingShowsTwoClampedPagesAndNoChosenList) {
 TEST_F(VampQuirksTest, TheStopQuestionWaitsForAZeroTotal) {
   synthra::CP punk = vampire();
   // 18, 18, 12 and 4 make four quirks costing -1; 0 and 9 then balance.
-  feed("c\n18\nc\n18\nc\n12\nc\n4\nc\n0\n5\nc\n9\nn\nc\n12\nc\n18\nc\n12\ny\n");
+  feed("c\n18\nc\n18\nc\n12\nc\n4\nc\n0\n4\nc\n9\nn\nc\n12\nc\n18\nc\n12\ny\n");
   capture();
   vamp_quirks(&punk);
   const std::string out = printed();

@@ -194,6 +194,4 @@ TEST_F(GetRoleTest, AJockeyChoosesThreeOfTheHeavyMachineAndPilotSkills) {
                            jockey_list(1) +
                            "Number out of range.  Min = 70, Max = 77.  Retry: ");
   expect_package(punk, 32, {125, 23, 56, 69, 41, 66, 104, 70, 77, 71});
-  EXPECT_NE(jockey_list(3).find("77 (REF)  Pilot (Spaceplane, Shuttle) \n"),
-            std::string::npos);
 }

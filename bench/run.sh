@@ -20,20 +20,7 @@ root=$(dirname "$here")
 work=${BENCH_DIR:-$root/build-bench}
 
 # -- Tools, installed only when missing ------------------------------------
-packages=(g++ cmake make valgrind strace time faketime)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
-    { $sudo apt-get update &&
-      $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
-fi
+"$root/tools/install-missing" g++ cmake make valgrind strace time faketime
 
 faketime_lib=""
 for dir in "/usr/lib/$(gcc -dumpmachine)/faketime" /usr/lib/faketime; do
@@ -204,13 +191,13 @@ measure() {  # measure NAME SHEET COMMAND...
 }
 
 # Seconds for synthra to consume `$1` invalid answers at its first prompt,
-# then the whole session; the best of three runs.
+# then the whole session; the best of five runs.
 retry_seconds() {
   local count=$1 dir=$work/retry best="" start end t i
   mkdir -p "$dir"
   { awk -v n="$count" 'BEGIN { for (i = 0; i < n; ++i) print "x" }'
     cat "$work/synthra/answers"; } >"$dir/answers"
-  for i in 1 2 3; do
+  for i in 1 2 3 4 5; do
     start=$(date +%s%N)
     (cd "$dir" && frozen "$synthra" <answers >/dev/null)
     end=$(date +%s%N)

@@ -15,16 +15,7 @@ case "$seconds" in
   '' | *[!0-9]*) echo "usage: fuzz/run.sh [SECONDS]" >&2; exit 2 ;;
 esac
 
-install() {
-  echo "Installing: $*"
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get install -y --no-install-recommends "$@" ||
-    { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "$@"; }
-}
-
-command -v clang++ >/dev/null 2>&1 || install clang
+command -v clang++ >/dev/null 2>&1 || "$root/tools/install-missing" clang
 
 # libFuzzer's runtime comes with clang's compiler runtime package, named
 # for clang's major version.
@@ -37,7 +28,7 @@ probe() {
 }
 if ! probe; then
   major=$(clang++ -dumpversion | cut -d. -f1)
-  install "libclang-rt-$major-dev"
+  "$root/tools/install-missing" "libclang-rt-$major-dev"
   probe || { echo "clang++ -fsanitize=fuzzer does not link" >&2; exit 1; }
 fi
 

@@ -1,7 +1,7 @@
 #include "psychic.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "dice.h"
 #include "prompt.h"
@@ -17,9 +17,17 @@ void set_code(synthra::CP* Punk, const char* code) {
   std::snprintf(Punk->psycat, sizeof Punk->psycat, "%s", code);
 }
 
+// The letters of the category code, read no further than its room.
+std::string_view code_of(const synthra::CP* Punk) {
+  size_t length = 0;
+  while (length < sizeof Punk->psycat && Punk->psycat[length] != '\0') {
+    ++length;
+  }
+  return {Punk->psycat, length};
+}
+
 bool has_category(const synthra::CP* Punk, char letter) {
-  return std::memchr(Punk->psycat, letter, std::strlen(Punk->psycat)) !=
-         nullptr;
+  return code_of(Punk).find(letter) != std::string_view::npos;
 }
 
 // Appends a category the code does not hold yet, rolling again while the
@@ -29,7 +37,7 @@ void gain_new_category(synthra::CP* Punk) {
   do {
     letter = gained_category(die_roll(1, 10));
   } while (has_category(Punk, letter));
-  const size_t used = std::strlen(Punk->psycat);
+  const size_t used = code_of(Punk).size();
   std::snprintf(Punk->psycat + used, sizeof Punk->psycat - used, "%c%c%c",
                 letter, letter, letter);
 }
@@ -92,7 +100,7 @@ const PsyCategory& category_of(char letter) {
 
 int level_for_points(int points) {
   for (int level = 1; level <= 10; ++level) {
-    if (level * level == points) return level;
+    if (psychic_cost(level) == points) return level;
   }
   return 0;
 }
@@ -139,7 +147,8 @@ void psyber_punk(synthra::CP* Punk) {
 void psy_skill(synthra::CP* Punk) {
   std::fputs("PSY Skills:\n", stdout);
   std::fputs("Do you want short or long skill names? (s/l) ", stdout);
-  const char* const* names = checkchar("ls") == 'l' ? long_skills : short_skills;
+  const char* const* names =
+      checkchar("ls") == 'l' ? long_skills : short_skills;
   std::fputs("\n", stdout);
   if (Punk->psy != 1 || Punk->stat[PSY] <= 4) {
     std::fputs("You have no psychic abilities, or your PSY stat is low.\n\n",

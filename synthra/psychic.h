@@ -23,12 +23,12 @@ struct PsyCategory {
 inline constexpr PsyCategory kPsyCategories[4] = {
     {'a', 130, 12}, {'b', 142, 3}, {'c', 145, 9}, {'d', 154, 5}};
 static_assert(kPsyCategories[1].first ==
-                  kPsyCategories[0].first + kPsyCategories[0].count &&
-              kPsyCategories[2].first ==
-                  kPsyCategories[1].first + kPsyCategories[1].count &&
-              kPsyCategories[3].first ==
-                  kPsyCategories[2].first + kPsyCategories[2].count &&
-              kPsyCategories[3].first + kPsyCategories[3].count == 159,
+                      kPsyCategories[0].first + kPsyCategories[0].count &&
+                  kPsyCategories[2].first ==
+                      kPsyCategories[1].first + kPsyCategories[1].count &&
+                  kPsyCategories[3].first ==
+                      kPsyCategories[2].first + kPsyCategories[2].count &&
+                  kPsyCategories[3].first + kPsyCategories[3].count == 159,
               "the four blocks run without a gap to the last skill");
 
 // The code of a character with every category.
@@ -46,8 +46,12 @@ char offered_category(int roll);
 // The block of psychic skills of category `letter` (a to d).
 const PsyCategory& category_of(char letter);
 
-// The level that `points` buy, levels costing their square (1, 4, 9 ...
-// 100); 0 when `points` is no such square.
+// What a psychic skill of `level` costs in pickup points: the square of
+// the level.
+constexpr int psychic_cost(int level) { return level * level; }
+
+// The level from 1 to 10 that `points` buy; 0 when no level costs exactly
+// that much.
 int level_for_points(int points);
 
 // True when the character's skill list holds skill `name`; no purchase

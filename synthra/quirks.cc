@@ -55,11 +55,16 @@ bool change_skill(synthra::CP* Punk, int step, const char* skill_line) {
 
 bool apply_quirk(synthra::CP* Punk, int n, const char* skill_line) {
   switch (n) {
-    case 0: return change_stat(Punk, +1, 10);
-    case 1: return change_stat(Punk, -1, 1);
-    case 2: return change_skill(Punk, +1, skill_line);
-    case 3: return change_skill(Punk, -1, skill_line);
-    default: return true;
+    case 0:
+      return change_stat(Punk, +1, 10);
+    case 1:
+      return change_stat(Punk, -1, 1);
+    case 2:
+      return change_skill(Punk, +1, skill_line);
+    case 3:
+      return change_skill(Punk, -1, skill_line);
+    default:
+      return true;
   }
 }
 

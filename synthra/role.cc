@@ -20,10 +20,10 @@ constexpr int kLastTechPage = kLastTech - kPage + 1;  // 94: the page 94 to 108
 constexpr int kFirstPilot = 70;  // Operate Hvy. Mach. and the seven pilot
 constexpr int kLastPilot = 77;   // skills, a Jockey's choice
 
-// Moves a page start forward or back by a page, held within first to last.
+// Moves a page start forward (f) or back (b) by a page, held within first
+// to last, so paging past either end shows the end page again.
 int turn_page(int start, char answer, int first, int last) {
-  if (answer == 'f') start += kPage;
-  if (answer == 'b') start -= kPage;
+  start += answer == 'f' ? kPage : -kPage;
   if (start > last) start = last;
   if (start < first) start = first;
   return start;
@@ -55,6 +55,7 @@ bool held(const synthra::CP* Punk, int skill) {
   return false;
 }
 
+// The count line under a completion list: the slots still to fill.
 void print_skills_left(int slot) {
   std::printf("Choose one to complete your skills.  You have %d skill(s) left.\n",
               kPackageSkills - slot);
@@ -73,9 +74,11 @@ void complete_techie(synthra::CP* Punk) {
     std::fputs("Choose, Forward, Backward, Long/Short skill names (c/f/b/l/s) ",
                stdout);
     const char answer = checkchar("fbcls");
-    if (answer == 'l') names = long_skills;
-    if (answer == 's') names = short_skills;
-    if (answer == 'c') {
+    if (answer == 'l') {
+      names = long_skills;
+    } else if (answer == 's') {
+      names = short_skills;
+    } else if (answer == 'c') {
       std::fputs("Skill number :  ", stdout);
       const int skill = checknum(kFirstTech, kLastTech);
       if (held(Punk, skill)) {
@@ -83,8 +86,9 @@ void complete_techie(synthra::CP* Punk) {
       } else {
         Punk->SK[slot++].name = static_cast<int16_t>(skill);
       }
+    } else {
+      start = turn_page(start, answer, kFirstTech, kLastTechPage);
     }
-    start = turn_page(start, answer, kFirstTech, kLastTechPage);
   }
 }
 

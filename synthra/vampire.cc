@@ -6,20 +6,19 @@
 #include "prompt.h"
 #include "quirks.h"
 #include "skill_tables.h"
-#include "tables.h"
 
 namespace {
 
 // One age class of vampire: which class rolls it covers, how its years are
 // rolled, what they bring in pickup points, and how it changes the body.
 struct AgeClass {
-  int last_roll;       // highest class roll (d10) of the class
-  int year_die;        // the years are one die of this size ...
-  int year_offset;     // ... plus this
-  int points_per_year; // pickup points for each year after `first_year`
-  int first_year;
-  int base_points;     // pickup points at `first_year`
-  int16_t change[10];  // added to INT .. PSY
+  int last_roll;        // highest class roll (d10) of the class
+  int year_die;         // the years are one die of this size ...
+  int year_offset;      // ... plus this
+  int first_year;       // the fewest years of the class
+  int base_points;      // pickup points at `first_year`
+  int points_per_year;  // pickup points for each year beyond it
+  int16_t change[10];   // added to INT .. PSY
   int16_t feed;
   int16_t heal;
 };
@@ -27,9 +26,9 @@ struct AgeClass {
 // The young (0 or 1 years), the grown (2 to 20) and the old (21 to 100).
 // The changes run INT, REF, CL, TECH, LK, ATT, MA, EMP, BOD, PSY.
 constexpr AgeClass kAgeClasses[] = {
-    {5, 2, -1, 6, 0, 0, {0, 1, -1, 0, 0, 0, 1, -1, 0, 1}, 3, 4},
-    {9, 19, 1, 3, 2, 6, {0, 2, -1, 0, 0, 0, 1, -2, 1, 2}, 7, 5},
-    {10, 80, 20, 2, 21, 60, {0, 2, -2, 0, 0, 1, 2, -2, 2, 3}, 14, 6},
+    {5, 2, -1, 0, 0, 6, {0, 1, -1, 0, 0, 0, 1, -1, 0, 1}, 3, 4},
+    {9, 19, 1, 2, 6, 3, {0, 2, -1, 0, 0, 0, 1, -2, 1, 2}, 7, 5},
+    {10, 80, 20, 21, 60, 2, {0, 2, -2, 0, 0, 1, 2, -2, 2, 3}, 14, 6},
 };
 static_assert(kAgeClasses[2].last_roll == 10, "every class roll has a class");
 
@@ -47,10 +46,11 @@ void vampire_punk(synthra::CP* Punk) {
   const int roll = die_roll(1, 10);
   const AgeClass* age = kAgeClasses;
   while (roll > age->last_roll) ++age;
-  Punk->VY = static_cast<int16_t>(die_roll(1, age->year_die) + age->year_offset);
+  Punk->VY =
+      static_cast<int16_t>(die_roll(1, age->year_die) + age->year_offset);
   Punk->puskills = static_cast<int16_t>(
-      Punk->puskills +
-      age->points_per_year * (Punk->VY - age->first_year) + age->base_points);
+      Punk->puskills + age->points_per_year * (Punk->VY - age->first_year) +
+      age->base_points);
   for (int i = 0; i < 10; ++i) {
     Punk->stat[i] = static_cast<int16_t>(Punk->stat[i] + age->change[i]);
   }

@@ -4,9 +4,9 @@
 
 #include "dice.h"
 #include "prompt.h"
+#include "psychic.h"
 #include "quirks.h"
 #include "skill_tables.h"
-#include "tables.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int kWolfQuirkRoom = kQuirks - kWolfNoteCount;
 // The free psychic skill of every full were-wolf, and what its level costs.
 constexpr int16_t kTransform = 157;
 constexpr int16_t kTransformLevel = 3;
-constexpr int kTransformCost = kTransformLevel * kTransformLevel;
+constexpr int kTransformCost = psychic_cost(kTransformLevel);
 
 constexpr int kWolfQuirkCount = sizeof wquirks / sizeof wquirks[0];
 

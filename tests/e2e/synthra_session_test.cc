@@ -81,11 +81,18 @@ std::vector<std::string> check_sheet(const std::string& sheet, const Expected& e
                                      SheetFacts& facts) {
   std::vector<std::string> problems;
   const std::vector<std::string> lines = lines_of(sheet);
-  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
-  auto expect = [&](size_t k, bool ok, const std::string& what) {
-    if (!ok) problems.push_back("line " + std::to_string(k + 1) + " '" + at(k) + "': " + what);
+  auto at = [&](size_t k) {
+    return k < lines.size() ? lines[k] : std::string("<eof>");
   };
-  if (sheet.empty() || sheet.back() != '\n') problems.push_back("no line feed at the end");
+  auto expect = [&](size_t k, bool ok, const std::string& what) {
+    if (!ok) {
+      problems.push_back("line " + std::to_string(k + 1) + " '" + at(k) +
+                         "': " + what);
+    }
+  };
+  if (sheet.empty() || sheet.back() != '\n') {
+    problems.push_back("no line feed at the end");
+  }
 
   size_t i = check_stats(lines, 0, facts, problems);
   expect(i, at(i) == "", "blank line after the statistics");
@@ -95,7 +102,9 @@ std::vector<std::string> check_sheet(const std::string& sheet, const Expected& e
   facts.eb = std::atoi(at(i).c_str() + std::min(at(i).size(), money.size()));
   expect(i, at(i) == money + std::to_string(facts.eb), "money format");
   ++i;
-  expect(i, at(i) == "Your monthly wage         :  2000" || at(i) == "You are unemployed",
+  expect(i,
+         at(i) == "Your monthly wage         :  2000" ||
+             at(i) == "You are unemployed",
          "a Solo's wage or the unemployed line");
   ++i;
   expect(i, at(i) == "Your role                 :  Solo", "role line");
@@ -115,7 +124,9 @@ std::vector<std::string> check_sheet(const std::string& sheet, const Expected& e
       {"Most valued possession    :  ", val_thing}};
   for (const Row& row : rows) {
     bool found = false;
-    for (int k = 0; k < 10; ++k) found = found || at(i) == row.label + std::string(row.table[k]);
+    for (int k = 0; k < 10; ++k) {
+      found = found || at(i) == row.label + std::string(row.table[k]);
+    }
     expect(i++, found, std::string("person line ") + row.label);
   }
   expect(i, at(i) == "", "blank line after the person");
@@ -140,15 +151,16 @@ std::vector<std::string> check_sheet(const std::string& sheet, const Expected& e
   // The primary statistics as chosen, less what the years took; the derived
   // ones from them as they stood before the years.
   const std::vector<int>& p = expected.primaries;
-  const int stat[17] = {p[0], p[1] - facts.ref_lost, p[2] - facts.cl_lost, p[3], p[4],
-                        p[5] - facts.att_lost, p[6], p[7], p[8],
-                        0, 1, p[6] * 5, p[6] / 4, p[7] * 10,
-                        p[8] <= 2 ? 0 : p[8] <= 4 ? -1 : p[8] <= 7 ? -2 : p[8] <= 9 ? -3 : -4,
+  const int btm[11] = {0, 0, 0, -1, -1, -2, -2, -2, -3, -3, -4};  // by BOD
+  const int stat[17] = {p[0], p[1] - facts.ref_lost, p[2] - facts.cl_lost,
+                        p[3], p[4], p[5] - facts.att_lost, p[6], p[7], p[8],
+                        0, 1, p[6] * 5, p[6] / 4, p[7] * 10, btm[p[8]],
                         p[8] * 5, p[8]};
   for (int s = 0; s < 17; ++s) {
     if (facts.stat[s] != stat[s]) {
-      problems.push_back(std::string(statistic[s]) + " is " + std::to_string(facts.stat[s]) +
-                         ", not " + std::to_string(stat[s]));
+      problems.push_back(std::string(statistic[s]) + " is " +
+                         std::to_string(facts.stat[s]) + ", not " +
+                         std::to_string(stat[s]));
     }
   }
   return problems;
@@ -198,9 +210,10 @@ TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
   EXPECT_EQ((facts.eb - start) % 100, 0);
   // The ordinary steps speak in the driver's order.
   size_t at = 0;
-  for (const char* heading : {"Roll Stats:\n", "Move Stats:\n", "Get Role:\n",
-                              "Distribute Skill Points:\n", "Calculating:\n",
-                              "Pickup Skills:\n", "Generate Fate Line:\n", "File Output:\n"}) {
+  for (const char* heading :
+       {"Roll Stats:\n", "Move Stats:\n", "Get Role:\n",
+        "Distribute Skill Points:\n", "Calculating:\n", "Pickup Skills:\n",
+        "Generate Fate Line:\n", "File Output:\n"}) {
     at = r.out.find(heading, at);
     ASSERT_NE(at, std::string::npos) << heading;
   }
@@ -208,7 +221,8 @@ TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
 
 TEST(SynthraSession, CommandLineArgumentsAreIgnored) {
   const Outcome plain = synthra(script::typical());
-  const Outcome with_args = synthra(script::typical(), kClock, {"20", "-x", "charfile"});
+  const Outcome with_args =
+      synthra(script::typical(), kClock, {"20", "-x", "charfile"});
   EXPECT_EQ(with_args.status, 0);
   EXPECT_EQ(with_args.out, plain.out);
   EXPECT_EQ(with_args.err, "");
@@ -248,10 +262,13 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
     std::vector<int> primaries;
     long long clock;
   } cases[] = {
-      {"e s", script::entered_stats(kTypical) + rest_of_solo(kTypical), kTypical, kClock},
+      {"e s", script::entered_stats(kTypical) + rest_of_solo(kTypical),
+       kTypical, kClock},
       {"r s", "r\ns\ny\nn\n" + rest_of_solo(rolled), rolled, kClock},
-      {"e t", "e\nt\n60\ny\n" + lines(typed) + "y\nn\n" + rest_of_solo(typed), typed, kClock},
-      {"r t", "r\nt\ny\n" + lines(bought) + "y\nn\n" + rest_of_solo(bought), bought, clock},
+      {"e t", "e\nt\n60\ny\n" + lines(typed) + "y\nn\n" + rest_of_solo(typed),
+       typed, kClock},
+      {"r t", "r\nt\ny\n" + lines(bought) + "y\nn\n" + rest_of_solo(bought),
+       bought, clock},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);

@@ -95,17 +95,20 @@ TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
   ASSERT_GT(clock, 0);
   const std::vector<int> primaries = {6, 7, 5, 6, 5, 6, 7, 5, 8};
   const int points = 6 + 7 + 6;  // INT + REF, and 6 for the one year
-  const std::string answers =
-      script::entered_stats(primaries) + script::role(4) +
-      script::even_points() + "y\n" + "e\n5\ny\n" +
-      script::pickups(points, {19, 21}) + "c\n0\n0\nc\n9\nc\n12\ny\n" +
-      script::finish(16);
+  const std::string answers = script::entered_stats(primaries) +
+                              script::role(4) + script::even_points() + "y\n" +
+                              "e\n5\ny\n" + script::pickups(points, {19, 21}) +
+                              "c\n0\n0\nc\n9\nc\n12\ny\n" + script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err
+                         << r.out.substr(
+                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
   EXPECT_EQ(r.err, "");
   // No were-wolf or psychic question: the PSY entry follows at once.
   EXPECT_NE(r.out.find("Calculating:\nIs this character going to be a vampire? "
-                       "(y/n)" + kNote + "Enter or Roll PSY stat?  (e/r) "
+                       "(y/n)" +
+                       kNote +
+                       "Enter or Roll PSY stat?  (e/r) "
                        "Enter PSY (2 - 10) :PSY = 5.  Is this acceptable?  "
                        "(y/n) \n6\nccc\nPickup Skills:\n"),
             std::string::npos);
@@ -115,25 +118,27 @@ TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
   const std::string sheet = r.file("charfile");
   // REF +1, CL -1, MA +1, EMP -1, PSY +1 from the class, INT +1 from the
   // quirk; the derived statistics keep the values of the body before.
-  EXPECT_EQ(sheet.substr(0, sheet.find("\n\n") + 1),
-            statistics({7, 8, 4, 6, 5, 6, 8, 4, 8, 6, 1, 35, 1, 50, -3, 40, 8}));
+  EXPECT_EQ(
+      sheet.substr(0, sheet.find("\n\n") + 1),
+      statistics({7, 8, 4, 6, 5, 6, 8, 4, 8, 6, 1, 35, 1, 50, -3, 40, 8}));
   std::string skills;
   for (int name : kSolo) skills += skill_line(name, 4);
   skills += skill_line(19, 10) + skill_line(21, 9);
   EXPECT_EQ(skill_block(sheet), skills);
-  EXPECT_EQ(nature_blocks(sheet),
-            "You are a vampire.\n"
-            "You have 1 Vampire Years.\n"
-            "You must feed every 3 days.\n"
-            "You heal 4 per day.\n" +
-                lines_of_texts({"+1 to stat of your choice                    +3",
-                                vquirks[9],
-                                "Cannot enter churches                        -1"}) +
-                "You are not a lycanthrope.\n"
-                "You are not a were-wolf.\n"
-                "You have psychic powers.\n"
-                "PsyCat = ccc\n"
-                "\n");
+  EXPECT_EQ(
+      nature_blocks(sheet),
+      "You are a vampire.\n"
+      "You have 1 Vampire Years.\n"
+      "You must feed every 3 days.\n"
+      "You heal 4 per day.\n" +
+          lines_of_texts({"+1 to stat of your choice                    +3",
+                          vquirks[9],
+                          "Cannot enter churches                        -1"}) +
+          "You are not a lycanthrope.\n"
+          "You are not a were-wolf.\n"
+          "You have psychic powers.\n"
+          "PsyCat = ccc\n"
+          "\n");
 }
 
 TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
@@ -152,27 +157,32 @@ TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
       script::pickups(points, {19, 21}) + "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
       script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err
+                         << r.out.substr(
+                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Is this character going to be a vampire? (y/n)"
                        "Is this character going to be a were-wolf? (y/n)"
                        "Is this character a lycanthrope, or full were-wolf? "
-                       "(l/w)" + kNote),
+                       "(l/w)" +
+                       kNote),
             std::string::npos);
   EXPECT_NE(r.out.find("\n5\nddd\nPickup Skills:\n"), std::string::npos);
   EXPECT_NE(r.out.find("Werewolf Quirks:\n"), std::string::npos);
   EXPECT_EQ(r.out.find("Vampire Quirks:\n"), std::string::npos);
-  // The free Transform is listed for the quirks but cannot be raised.
-  EXPECT_NE(r.out.find("10 " + std::string(short_skills[157]) + " 3\n" +
-                       "11 " + short_skills[19] + " 10\n" + "12 " +
-                       short_skills[21] + " 4\n" +
-                       "Which skill to increase by 1 : " + " 0 = "),
+  // The free Transform is listed for the quirks but is silently not raised.
+  EXPECT_NE(r.out.find("10 " + std::string(short_skills[157]) + " 3\n" + "11 " +
+                       short_skills[19] + " 10\n" + "12 " + short_skills[21] +
+                       " 4\n" + "Which skill to increase by 1 : " +
+                       lines_of_texts({wquirks[7], wquirks[0], wquirks[0]}) +
+                       " 0 = "),
             std::string::npos);
 
   const std::string sheet = r.file("charfile");
   // REF +1, BOD +2, EMP -2, PSY +1 for three years, INT +2 from quirks.
-  EXPECT_EQ(sheet.substr(0, sheet.find("\n\n") + 1),
-            statistics({8, 8, 5, 6, 5, 6, 7, 3, 10, 5, 1, 35, 1, 50, -3, 40, 8}));
+  EXPECT_EQ(
+      sheet.substr(0, sheet.find("\n\n") + 1),
+      statistics({8, 8, 5, 6, 5, 6, 7, 3, 10, 5, 1, 35, 1, 50, -3, 40, 8}));
   std::string skills = skill_line(kSolo[0], 4) + skill_line(kSolo[1], 3);
   for (size_t i = 2; i < kSolo.size(); ++i) skills += skill_line(kSolo[i], 4);
   skills += skill_line(157, 3) + skill_line(19, 10) + skill_line(21, 4);
@@ -181,10 +191,11 @@ TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
             "You are not a vampire.\n"
             "You are not a lycanthrope.\n"
             "You are a were-wolf.\n" +
-                lines_of_texts({"Fear of Fire                                 -4",
-                                wquirks[0], wquirks[0], wquirks[3],
-                                "+2 Awareness bonus when dealing with smell or hearing.",
-                                "Silver weapons cause 5 times normal damage."}) +
+                lines_of_texts(
+                    {"Fear of Fire                                 -4",
+                     wquirks[0], wquirks[0], wquirks[3],
+                     "+2 Awareness bonus when dealing with smell or hearing.",
+                     "Silver weapons cause 5 times normal damage."}) +
                 "You have 3 Were-Wolf Years.\n"
                 "You must kill 3 times each full moon.\n"
                 "You heal 4 per day.\n"
@@ -223,17 +234,21 @@ TEST(SupernaturalSession, AnOldVampireFillsTheSkillAndQuirkLists) {
                               "e\n10\ny\n" + pickups + quirks +
                               script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err
+                         << r.out.substr(
+                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("\n13\naaabbbcccddd\n"), std::string::npos);
   EXPECT_NE(r.out.find("Choose a pickup skill.  You have 238 point(s) left.\n"),
             std::string::npos);
-  EXPECT_EQ(occurrences(r.out, "Your skill list is full: no further skill can "
-                               "be added.\n"),
+  EXPECT_EQ(occurrences(r.out,
+                        "Your skill list is full: no further skill can "
+                        "be added.\n"),
             1);
   EXPECT_NE(r.out.find("Available skills points = 12\n"), std::string::npos);
-  EXPECT_EQ(occurrences(r.out, "Your quirk list is full: no further quirk can "
-                               "be recorded.\n"),
+  EXPECT_EQ(occurrences(r.out,
+                        "Your quirk list is full: no further quirk can "
+                        "be recorded.\n"),
             1);
   EXPECT_EQ(r.out.find("You may stop collecting quirks"), std::string::npos);
 

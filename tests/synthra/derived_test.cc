@@ -68,7 +68,8 @@ TEST_F(CalcPunkTest, DerivesTheStatisticsAndClearsTheSupernaturalFields) {
 TEST_F(CalcPunkTest, AboveLevelFiveTheSpecialAbilityMultipliesTheWage) {
   const struct {
     int level, wage;
-  } cases[] = {{1, 1000}, {5, 1000}, {6, 1000}, {7, 2000}, {8, 3000}, {9, 4000}, {10, 5000}};
+  } cases[] = {{1, 1000}, {5, 1000},  {6, 1000}, {7, 2000},
+               {8, 3000}, {9, 4000}, {10, 5000}};
   for (const auto& c : cases) {
     synthra::CP punk = character(1000, c.level);
     const int months = money_roll(42);
@@ -109,7 +110,9 @@ TEST_F(CalcPunkTest, TheMoneyIsRolledBeforeTheFamilyBackground) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(punk.family[i], expected.family[i]) << seed;
     ASSERT_EQ(punk.sib, expected.sib) << seed;
     for (int s = 0; s < punk.sib; ++s) {
-      for (int t = 0; t < 3; ++t) EXPECT_EQ(punk.SI[s].trait[t], expected.SI[s].trait[t]);
+      for (int t = 0; t < 3; ++t) {
+        EXPECT_EQ(punk.SI[s].trait[t], expected.SI[s].trait[t]);
+      }
     }
     // Nothing else is rolled: the generator goes on after the family's rolls.
     const int next = std::rand();

@@ -17,13 +17,15 @@ synthra::CP calculated(int points) {
   synthra::CP punk{};
   for (int i = 0; i < 9; ++i) punk.stat[i] = 6;
   punk.skills = 10;
-  for (int i = 0; i < 10; ++i) punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
+  for (int i = 0; i < 10; ++i)
+    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
   punk.puskills = static_cast<int16_t>(points);
   return punk;
 }
 
 // The listing from `page` and the question under it.
-std::string menu(int page, int points, const char* const* names = short_skills) {
+std::string menu(int page, int points,
+                 const char* const* names = short_skills) {
   std::string s;
   for (int i = page; i < page + 15; ++i) {
     s += std::to_string(i) + " " + names[i] + "\n";
@@ -69,7 +71,8 @@ TEST_F(PickupTest, PagesRunFromZeroToNinetySixAndBack) {
   capture();
   pickup_skills(&punk);
   std::string expected = kHeading;
-  for (int page : {0, 15, 30, 45, 60, 75, 90, 96, 96, 81, 66, 51, 36, 21, 6, 0, 0}) {
+  for (int page :
+       {0, 15, 30, 45, 60, 75, 90, 96, 96, 81, 66, 51, 36, 21, 6, 0, 0}) {
     expected += menu(page, 5);
   }
   // Spending the last point ends the step at once.
@@ -85,10 +88,11 @@ TEST_F(PickupTest, PurchasesAreBoundedByPointsAndTenAndRefuseHeldSkills) {
   const std::string range = "Number out of range.  Min = 1, Max = ";
   // The level prompt names the short skill while long names are listed.
   EXPECT_EQ(printed(), kHeading + menu(0, 14) + menu(0, 14, long_skills) +
-                           kNumber + kHeld + menu(0, 14, long_skills) + kNumber +
-                           level_prompt(14, 0) + range + "10.  Retry: " +
-                           menu(0, 4, long_skills) + menu(0, 4) + kNumber +
-                           level_prompt(4, 1) + range + "4.  Retry: ");
+                           kNumber + kHeld + menu(0, 14, long_skills) +
+                           kNumber + level_prompt(14, 0) + range +
+                           "10.  Retry: " + menu(0, 4, long_skills) +
+                           menu(0, 4) + kNumber + level_prompt(4, 1) + range +
+                           "4.  Retry: ");
   ASSERT_EQ(punk.skills, 12);
   EXPECT_EQ(punk.SK[10].name, 0);
   EXPECT_EQ(punk.SK[10].level, 10);
@@ -144,8 +148,9 @@ TEST_F(PickupTest, ARockerCannotBuyItsOwnSpecialAbility) {
   feed("c\n110\nc\n109\ns\nc\n108\n2\n");
   capture();
   pickup_skills(&punk);
-  EXPECT_EQ(printed().find(kNumber + kHeld + menu(0, 2) + kNumber + "PSY Skills:\n"),
-            kHeading.size() + menu(0, 2).size());
+  EXPECT_EQ(
+      printed().find(kNumber + kHeld + menu(0, 2) + kNumber + "PSY Skills:\n"),
+      kHeading.size() + menu(0, 2).size());
   EXPECT_EQ(punk.SK[10].name, 108);
 }
 

@@ -120,8 +120,9 @@ TEST_F(DistPointsTest, LevelsLieInOneToTen) {
   synthra::CP punk = solo();
   dist_points(&punk);
   const std::string retry = "Number out of range.  Min = 1, Max = 10.  Retry: ";
-  EXPECT_EQ(printed(), kHeading + listing(short_skills) + prompts({40}) + retry +
-                           retry + prompts({36, 32, 28, 24, 20, 16, 12, 8, 4}, false, 1) +
+  EXPECT_EQ(printed(), kHeading + listing(short_skills) + prompts({40}) +
+                           retry + retry +
+                           prompts({36, 32, 28, 24, 20, 16, 12, 8, 4}, false, 1) +
                            kAccept);
   EXPECT_EQ(levels(punk), kFours);
 }

@@ -66,7 +66,8 @@ synthra::CP calculated() {
   for (int i = 0; i < 9; ++i) punk.stat[i] = 6;
   punk.stat[REP] = 1;
   punk.skills = 10;
-  for (int i = 0; i < 10; ++i) punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
+  for (int i = 0; i < 10; ++i)
+    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
   punk.puskills = 12;
   return punk;
 }
@@ -176,18 +177,20 @@ TEST_F(PsyberPunkTest, TheFinalPsyChoosesTheCategories) {
     int psyche;
     const char* code;
   } cases[] = {
+      // clang-format off
       {"low", 0, 0, "y\ne\n4\ny\n", {}, 4, "zzz"},
       {"one", 0, 0, "y\ne\n7\ny\n", {kGainB}, 7, "bbb"},
-      {"two, held letter rolled again", 0, 0, "y\ne\n8\ny\n",
+      {"two, a held letter rolled again", 0, 0, "y\ne\n8\ny\n",
        {kGainA, kGainA, kGainD}, 8, "aaaddd"},
-      {"three", 0, 0, "y\ne\n9\ny\n", {kGainC, kGainB, kGainC, kGainA}, 9,
-       "cccbbbaaa"},
+      {"three", 0, 0, "y\ne\n9\ny\n",
+       {kGainC, kGainB, kGainC, kGainA}, 9, "cccbbbaaa"},
       {"vampire of the oldest class rolls 7", 0, 3, "r\ny\n",
        {{5, 3, 3}, {5, 4, 4}, kGainA, kGainA, kGainB, kGainC}, 10,
        "aaabbbcccddd"},
       {"were-wolf below 5", 2, 1, "e\n2\ny\n", {}, 3, "ddd"},
-      {"were-wolf at 8", 2, 1, "e\n7\ny\n", {kGainC, kGainD, kGainC}, 8,
-       "dddccc"},
+      {"were-wolf at 8", 2, 1, "e\n7\ny\n",
+       {kGainC, kGainD, kGainC}, 8, "dddccc"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const unsigned seed = seed_showing(c.faces);
@@ -227,8 +230,10 @@ TEST_F(PsySkillTest, ALowPsyOrNoPowersIsRefused) {
     const int first = std::rand();
     std::srand(8);
     psy_skill(&punk);
-    EXPECT_EQ(printed(),
-              kHeader + "You have no psychic abilities, or your PSY stat is low.\n\n");
+    EXPECT_EQ(
+        printed(),
+        kHeader +
+            "You have no psychic abilities, or your PSY stat is low.\n\n");
     EXPECT_EQ(std::rand(), first) << "no dice";
     EXPECT_EQ(std::memcmp(&punk, &before, sizeof punk), 0);
   }
@@ -237,13 +242,14 @@ TEST_F(PsySkillTest, ALowPsyOrNoPowersIsRefused) {
 TEST_F(PsySkillTest, TheOfferSkipsMissingCategoriesAndThrowsBackHeldSkills) {
   // A roll for a category the code lacks draws nothing; Psychometry, held,
   // is drawn and thrown back; then three Precognitions or Astrals.
-  const std::vector<Face> faces = {kOfferNotB, kOfferB, {3, 3, 3}, kOfferB,
-                                   {3, 1, 2},  kOfferB, {3, 1, 2}, kOfferB,
-                                   {3, 1, 2}};
+  const std::vector<Face> faces = {kOfferNotB, kOfferB,   {3, 3, 3},
+                                   kOfferB,    {3, 1, 2}, kOfferB,
+                                   {3, 1, 2},  kOfferB,   {3, 1, 2}};
   const unsigned seed = seed_showing(faces);
   const std::vector<int> values = values_after(seed, faces.size() + 1);
   int offer[3];
-  for (int i = 0; i < 3; ++i) offer[i] = 141 + die_face(3, values[4 + 2 * i] & 0x7FFF);
+  for (int i = 0; i < 3; ++i)
+    offer[i] = 141 + die_face(3, values[4 + 2 * i] & 0x7FFF);
   for (char names : {'s', 'l'}) {
     synthra::CP punk = psychic(6, "bbb", {144});
     feed(std::string(1, names) + "\n2\n2\n9\n");
@@ -277,8 +283,7 @@ TEST_F(PsySkillTest, PointsThatAreNoSquareBuyNothing) {
   psy_skill(&punk);
   const std::string out = printed();
   const std::string lines = points_lines(3, 144);
-  EXPECT_EQ(out.substr(out.size() - 3 * lines.size()),
-            lines + lines + lines);
+  EXPECT_EQ(out.substr(out.size() - 3 * lines.size()), lines + lines + lines);
   ASSERT_EQ(punk.skills, 13);
   EXPECT_EQ(punk.SK[12].name, 144);
   EXPECT_EQ(punk.SK[12].level, 1);
@@ -290,7 +295,8 @@ TEST_F(PsySkillTest, NothingLeftToOfferOrNoRoomEndsThePurchaseUnchanged) {
     const char* what;
     synthra::CP punk;
   } cases[] = {
-      {"every skill of the categories held", psychic(9, "bbb", {142, 143, 144})},
+      {"every skill of the categories held",
+       psychic(9, "bbb", {142, 143, 144})},
       {"every skill of two categories held",
        psychic(9, "dddbbb", {154, 155, 156, 157, 158, 142, 143, 144})},
       {"the skill list full", psychic(9, "aaa")},

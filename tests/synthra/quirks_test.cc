@@ -47,10 +47,10 @@ TEST_F(ApplyQuirkTest, StatisticEntriesStopAtExactlyTenAndExactlyOne) {
   struct Case {
     int entry, value, after;
   } cases[] = {
-      {0, 9, 10}, {0, 10, 10},  // exactly 10 is not raised
-      {0, 11, 12},              // above 10 (an age class's gift) still is
-      {1, 2, 1},  {1, 1, 1},    // exactly 1 is not lowered
-      {1, 0, -1},               // below 1 still is
+      {0, 9, 10},  {0, 10, 10},  // exactly 10 is not raised
+      {0, 11, 12},               // above 10 (an age class's gift) still is
+      {1, 2, 1},   {1, 1, 1},    // exactly 1 is not lowered
+      {1, 0, -1},                // below 1 still is
   };
   for (const Case& c : cases) {
     synthra::CP punk = quirky();
@@ -58,10 +58,12 @@ TEST_F(ApplyQuirkTest, StatisticEntriesStopAtExactlyTenAndExactlyOne) {
     const std::string list = stat_list(punk);
     feed("9\n");
     capture();
-    EXPECT_EQ(apply_quirk(&punk, c.entry, kVampireSkillLine), c.after != c.value)
+    EXPECT_EQ(apply_quirk(&punk, c.entry, kVampireSkillLine),
+              c.after != c.value)
         << c.entry << " on " << c.value;
-    EXPECT_EQ(printed(), list + (c.entry == 0 ? "Which stat to increase by 1 : "
-                                              : "Which stat to decrease by 1 : "));
+    EXPECT_EQ(printed(),
+              list + (c.entry == 0 ? "Which stat to increase by 1 : "
+                                   : "Which stat to decrease by 1 : "));
     EXPECT_EQ(punk.stat[PSY], c.after);
   }
 }
@@ -76,8 +78,8 @@ TEST_F(ApplyQuirkTest, SkillEntriesStopAtTheirBoundsAndNeverMovePsychicSkills) {
   };
   for (const Case& c : cases) {
     synthra::CP punk = quirky();
-    punk.SK[10] = SKILL{157, static_cast<int16_t>(c.level),
-                        static_cast<int16_t>(c.psy)};
+    punk.SK[10] =
+        SKILL{157, static_cast<int16_t>(c.level), static_cast<int16_t>(c.psy)};
     feed("10\n");
     capture();
     EXPECT_EQ(apply_quirk(&punk, c.entry, kWolfSkillLine), c.after != c.level)
@@ -142,7 +144,8 @@ std::string tally_line(int count, int total) {
 // One pass of the vampire dialogue up to its c/f/b question.
 std::string vampire_pass(int page, int count, int total) {
   std::string s;
-  for (int i = page; i < page + 15; ++i) s += format("%2d = %s\n", i, vquirks[i]);
+  for (int i = page; i < page + 15; ++i)
+    s += format("%2d = %s\n", i, vquirks[i]);
   return s + "At least 3 quirks, total cost must be zero.\n " +
          tally_line(count, total) + "Choose, Forward, Backward (c/f/b) ";
 }
@@ -185,7 +188,8 @@ std::string repeat(const std::string& text, int times) {
   return s;
 }
 
-void expect_quirks(const synthra::CP& punk, const std::vector<const char*>& texts) {
+void expect_quirks(const synthra::CP& punk,
+                   const std::vector<const char*>& texts) {
   ASSERT_EQ(punk.quirks, static_cast<int>(texts.size()));
   for (size_t i = 0; i < texts.size(); ++i) {
     EXPECT_STREQ(punk.QU[i], texts[i]) << i;
@@ -215,11 +219,11 @@ TEST_F(VampQuirksTest, ThreeBalancedQuirksBringTheStopQuestion) {
   feed("c\n0\n0\nc\n9\nc\n12\ny\n");
   capture();
   vamp_quirks(&punk);
-  EXPECT_EQ(printed(),
-            "Vampire Quirks:\n" + vampire_pass(0, 0, 0) + kNumber + stats +
-                kRaise + chosen(vquirks, {0}) + vampire_pass(0, 1, 3) +
-                kNumber + chosen(vquirks, {0, 9}) + vampire_pass(0, 2, 1) +
-                kNumber + chosen(vquirks, {0, 9, 12}) + kStop);
+  EXPECT_EQ(printed(), "Vampire Quirks:\n" + vampire_pass(0, 0, 0) + kNumber +
+                           stats + kRaise + chosen(vquirks, {0}) +
+                           vampire_pass(0, 1, 3) + kNumber +
+                           chosen(vquirks, {0, 9}) + vampire_pass(0, 2, 1) +
+                           kNumber + chosen(vquirks, {0, 9, 12}) + kStop);
   expect_quirks(punk, {vquirks[0], vquirks[9], vquirks[12]});
   EXPECT_EQ(punk.stat[INT], 3);
 }
@@ -230,13 +234,13 @@ TEST_F(VampQuirksTest, PagingShowsTwoClampedPagesAndNoChosenList) {
   capture();
   vamp_quirks(&punk);
   // 18 is taken from the first page: a number is accepted on any page.
-  EXPECT_EQ(printed(),
-            "Vampire Quirks:\n" + vampire_pass(0, 0, 0) +
-                vampire_pass(8, 0, 0) + vampire_pass(8, 0, 0) +
-                vampire_pass(0, 0, 0) + vampire_pass(0, 0, 0) + kNumber +
-                chosen(vquirks, {18}) + vampire_pass(0, 1, 2) + kNumber +
-                chosen(vquirks, {18, 12}) + vampire_pass(0, 2, 1) + kNumber +
-                chosen(vquirks, {18, 12, 12}) + kStop);
+  EXPECT_EQ(printed(), "Vampire Quirks:\n" + vampire_pass(0, 0, 0) +
+                           vampire_pass(8, 0, 0) + vampire_pass(8, 0, 0) +
+                           vampire_pass(0, 0, 0) + vampire_pass(0, 0, 0) +
+                           kNumber + chosen(vquirks, {18}) +
+                           vampire_pass(0, 1, 2) + kNumber +
+                           chosen(vquirks, {18, 12}) + vampire_pass(0, 2, 1) +
+                           kNumber + chosen(vquirks, {18, 12, 12}) + kStop);
   expect_quirks(punk, {vquirks[18], vquirks[12], vquirks[12]});
 }
 
@@ -251,11 +255,12 @@ TEST_F(VampQuirksTest, TheStopQuestionWaitsForAZeroTotal) {
   EXPECT_EQ(occurrences(out, kStop), 2);  // after the sixth and the ninth
   EXPECT_NE(out.find(chosen(vquirks, {18, 18, 12, 4, 0, 9}) + kStop),
             std::string::npos);
-  EXPECT_NE(out.find(chosen(vquirks, {18, 18, 12, 4, 0, 9, 12, 18, 12}) + kStop),
-            std::string::npos);
-  expect_quirks(punk, {vquirks[18], vquirks[18], vquirks[12], vquirks[4],
-                       vquirks[0], vquirks[9], vquirks[12], vquirks[18],
-                       vquirks[12]});
+  EXPECT_NE(
+      out.find(chosen(vquirks, {18, 18, 12, 4, 0, 9, 12, 18, 12}) + kStop),
+      std::string::npos);
+  expect_quirks(punk,
+                {vquirks[18], vquirks[18], vquirks[12], vquirks[4], vquirks[0],
+                 vquirks[9], vquirks[12], vquirks[18], vquirks[12]});
   EXPECT_EQ(punk.stat[LK], 7);
 }
 
@@ -288,8 +293,8 @@ TEST_F(VampQuirksTest, TheTwentyFifthQuirkEndsTheDialogueWithoutTheQuestion) {
   for (int i = 0; i < 11; ++i) entries.insert(entries.end(), {18, 9});
   entries.insert(entries.end(), {18, 12, 12});
   EXPECT_EQ(occurrences(out, kStop), 10);
-  const std::string ending = vampire_pass(0, 24, 1) + kNumber +
-                             chosen(vquirks, entries) + kFull;
+  const std::string ending =
+      vampire_pass(0, 24, 1) + kNumber + chosen(vquirks, entries) + kFull;
   ASSERT_GE(out.size(), ending.size());
   EXPECT_EQ(out.substr(out.size() - ending.size()), ending);
   std::vector<const char*> texts;
@@ -319,8 +324,8 @@ TEST_F(WolfQuirksTest, RepeatedChoicesCountAgainAndTheNotesFollow) {
                            chosen(wquirks, {0}) + wolf_pass(1, 3) + second +
                            kRaise + chosen(wquirks, {0, 0}) + wolf_pass(2, 6) +
                            chosen(wquirks, {0, 0, 5}) + kStop);
-  expect_quirks(punk, {wquirks[0], wquirks[0], wquirks[5], kWolfNotes[0],
-                       kWolfNotes[1]});
+  expect_quirks(
+      punk, {wquirks[0], wquirks[0], wquirks[5], kWolfNotes[0], kWolfNotes[1]});
   EXPECT_EQ(punk.stat[INT], 4);
 }
 
@@ -343,9 +348,10 @@ TEST_F(WolfQuirksTest, ThePsychicSkillIsListedButRefusedSilently) {
   capture();
   wolf_quirks(&punk);
   const std::string out = printed();
-  const std::string skill_line = "10 " + std::string(short_skills[157]) + " 3\n";
-  EXPECT_NE(out.find(skill_line + "Which skill to increase by 1 : " +
-                     wolf_pass(0, 0)),
+  const std::string skill_line =
+      "10 " + std::string(short_skills[157]) + " 3\n";
+  EXPECT_NE(out.find(skill_line +
+                     "Which skill to increase by 1 : " + wolf_pass(0, 0)),
             std::string::npos);
   expect_quirks(punk, {wquirks[0], wquirks[1], kWolfNotes[0], kWolfNotes[1]});
   EXPECT_EQ(punk.SK[10].level, 3);

@@ -47,7 +47,9 @@ std::string tech_page(int start, const char* const* names, int count) {
 }
 
 // The Jockey's list, every entry that may be chosen, with its count line.
-std::string jockey_list(int count) { return skill_lines(70, 77, short_skills) + left(count); }
+std::string jockey_list(int count) {
+  return skill_lines(70, 77, short_skills) + left(count);
+}
 
 const std::string kTechNumber = "Skill number :  ";
 const std::string kTechRefused = "Invalid skill choice.  Choose another.\n";

@@ -135,7 +135,9 @@ TEST_F(RollStatsTest, RolledStatsAre2d6WithElevenAndTwelveRolledAgainSilently) {
   roll_stats(&punk);
   std::string expected = kHeading;
   for (const std::vector<int>& set : sets) {
-    for (int i = 0; i < 9; ++i) expected += format("%d %s = %2d\n", i, statistic[i], set[i]);
+    for (int i = 0; i < 9; ++i) {
+      expected += format("%d %s = %2d\n", i, statistic[i], set[i]);
+    }
     expected += kStatsOk;
   }
   EXPECT_EQ(printed(), expected);

@@ -28,7 +28,8 @@ synthra::CP calculated() {
   punk.stat[LIFT] = 30;
   punk.stat[SAVE] = 6;
   punk.skills = 10;
-  for (int i = 0; i < 10; ++i) punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
+  for (int i = 0; i < 10; ++i)
+    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
   punk.puskills = 17;
   return punk;
 }
@@ -70,9 +71,9 @@ TEST_F(VampirePunkTest, TheAgeClassGivesYearsPointsBodyFeedingAndHealing) {
     const int16_t* change;
     int feed, heal;
   } cases[] = {
-      {1, 2, 1, 0, 0, young, 3, 4},      {5, 2, 2, 1, 6, young, 3, 4},
-      {6, 19, 1, 2, 6, grown, 7, 5},     {9, 19, 19, 20, 60, grown, 7, 5},
-      {10, 80, 1, 21, 60, old, 14, 6},   {10, 80, 80, 100, 218, old, 14, 6},
+      {1, 2, 1, 0, 0, young, 3, 4},    {5, 2, 2, 1, 6, young, 3, 4},
+      {6, 19, 1, 2, 6, grown, 7, 5},   {9, 19, 19, 20, 60, grown, 7, 5},
+      {10, 80, 1, 21, 60, old, 14, 6}, {10, 80, 80, 100, 218, old, 14, 6},
   };
   for (const Case& c : cases) {
     const unsigned seed = seed_rolling(c.class_face, c.year_die, c.year_face);
@@ -95,7 +96,8 @@ TEST_F(VampirePunkTest, TheAgeClassGivesYearsPointsBodyFeedingAndHealing) {
     EXPECT_EQ(punk.feed, c.feed);
     EXPECT_EQ(punk.heal, c.heal);
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(punk.stat[i], before.stat[i] + c.change[i]) << c.years << " " << i;
+      EXPECT_EQ(punk.stat[i], before.stat[i] + c.change[i])
+          << c.years << " " << i;
     }
     for (int i = 10; i < 17; ++i) EXPECT_EQ(punk.stat[i], before.stat[i]);
     EXPECT_EQ(punk.wolf, 0);

@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::string kQuestion = "Is this character going to be a were-wolf? (y/n)";
+const std::string kQuestion =
+    "Is this character going to be a were-wolf? (y/n)";
 const std::string kKind =
     "Is this character a lycanthrope, or full were-wolf? (l/w)";
 
@@ -23,7 +24,8 @@ synthra::CP calculated(int16_t intelligence = 6, int16_t reflexes = 7) {
   std::memcpy(punk.stat, primary, sizeof primary);
   punk.stat[REP] = 1;
   punk.skills = 10;
-  for (int i = 0; i < 10; ++i) punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
+  for (int i = 0; i < 10; ++i)
+    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
   punk.puskills = static_cast<int16_t>(intelligence + reflexes);
   return punk;
 }
@@ -122,7 +124,8 @@ TEST_F(WolvenPunkTest, AFullWereWolfGetsItsYearsRowAndTheFreeTransform) {
     EXPECT_EQ(punk.heal, c.heal);
     EXPECT_EQ(punk.puskills, before.puskills + c.points - 9) << c.years;
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(punk.stat[i], before.stat[i] + c.change[i]) << c.years << " " << i;
+      EXPECT_EQ(punk.stat[i], before.stat[i] + c.change[i])
+          << c.years << " " << i;
     }
     ASSERT_EQ(punk.skills, 11);
     EXPECT_EQ(punk.SK[10].name, 157);

@@ -2,27 +2,27 @@
 
 #include <cstdio>
 
+#include "careers.h"
 #include "prompt.h"
 #include "skill_tables.h"
 
 namespace {
 
-constexpr int kEntries = 10;  // the special ability and nine career skills
-constexpr int kBudget = 40;   // skill points to spend on them
+constexpr int kBudget = 40;  // skill points to spend on the package
 
 // One pass: ends once all ten have levels summing to exactly 40, starting
 // over whenever that has become impossible.
 void distribute_once(synthra::CP* Punk, bool long_names) {
   int left = kBudget;
   int i = 0;
-  while (i < kEntries) {
+  while (i < kPackageSkills) {
     SKILL& entry = Punk->SK[i];
     if (long_names) std::printf("%s\n", long_skills[entry.name]);
     std::printf("%2d skill points, %2d skills left->  %s = ", left,
-                kEntries - i, short_skills[entry.name]);
+                kPackageSkills - i, short_skills[entry.name]);
     entry.level = static_cast<int16_t>(checknum(1, 10));
     left -= entry.level;
-    const int still_to_come = kEntries - 1 - i;
+    const int still_to_come = kPackageSkills - 1 - i;
     if (left < still_to_come) {
       std::fputs("Insufficient points for remaining skills.  Restarting.\n",
                  stdout);
@@ -45,7 +45,7 @@ void dist_points(synthra::CP* Punk) {
   std::fputs("Do you want short or long skill names? (s/l) ", stdout);
   const bool long_names = checkchar("ls") == 'l';
   const char* const* names = long_names ? long_skills : short_skills;
-  for (int i = 0; i < kEntries; ++i) std::printf("%s\n", names[Punk->SK[i].name]);
+  for (int i = 0; i < kPackageSkills; ++i) std::printf("%s\n", names[Punk->SK[i].name]);
   std::fputs("\n", stdout);
   do {
     distribute_once(Punk, long_names);

@@ -176,18 +176,6 @@ void expect_sheet(const Outcome& r, const Expected& expected, SheetFacts& facts)
   EXPECT_EQ(facts.age, 20);
 }
 
-// Nine values from 2 to 10 that sum to `total` (18 to 90).
-std::vector<int> spend(int total) {
-  std::vector<int> values(9, 2);
-  int left = total - 18;
-  for (int& v : values) {
-    const int more = left < 8 ? left : 8;
-    v += more;
-    left -= more;
-  }
-  return values;
-}
-
 std::string lines(const std::vector<int>& values) {
   std::string text;
   for (int v : values) text += std::to_string(v) + "\n";
@@ -253,8 +241,8 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
     return die_roll(9, 10) >= 18;
   });
   std::srand(seed_of(clock));
-  const std::vector<int> bought = spend(die_roll(9, 10));
-  const std::vector<int> typed = spend(60);
+  const std::vector<int> bought = script::spend_total(die_roll(9, 10));
+  const std::vector<int> typed = script::spend_total(60);
 
   struct Case {
     const char* method;

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +118,7 @@ std::string synthra_session(Rng& rng) {
 
 struct Tally {
   std::atomic<long> runs{0}, crashes{0}, hangs{0}, sanitizer{0}, other{0};
+  std::atomic<long> slowest_ms{0};
 };
 
 std::mutex report_lock;
@@ -173,7 +176,13 @@ void check_one(Rng& rng, Tally& tally) {
   Invocation how(fateline ? FATELINE_BIN : SYNTHRA_BIN, args, input,
                  1000000000 + uniform(rng, 0, 65535));
   how.seconds = 10;
+  const auto start = std::chrono::steady_clock::now();
   const Outcome r = run(how);
+  const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
+  for (long seen = tally.slowest_ms; ms > seen && !tally.slowest_ms.compare_exchange_weak(seen, ms);) {
+  }
   ++tally.runs;
   const char* name = fateline ? "fateline" : "synthra";
   const std::vector<std::string> files = r.files();
@@ -220,7 +229,7 @@ void check_one(Rng& rng, Tally& tally) {
 int main(int argc, char** argv) {
   long runs = 1000;
   unsigned long long seed = std::random_device{}();
-  int jobs = static_cast<int>(std::thread::hardware_concurrency());
+  int jobs = std::min(4, static_cast<int>(std::thread::hardware_concurrency()));
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::atol(argv[i + 1]);
     if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
@@ -244,6 +253,7 @@ int main(int argc, char** argv) {
   std::printf("runs %ld, crashes %ld, hangs %ld, sanitizer reports %ld, other failures %ld\n",
               tally.runs.load(), tally.crashes.load(), tally.hangs.load(),
               tally.sanitizer.load(), tally.other.load());
+  std::printf("slowest run: %.2f s\n", tally.slowest_ms.load() / 1000.0);
   const long bad = tally.crashes + tally.hangs + tally.sanitizer + tally.other;
   return bad == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dice.h"
+#include "e2e/script.h"
 #include "record.h"
 #include "stdin_fixture.h"
 #include "tables.h"
@@ -76,18 +77,6 @@ class Dice {
     return total;
   }
 };
-
-// Nine values from 2 to 10 that sum to `total` (18 to 90).
-std::vector<int> spend(int total) {
-  std::vector<int> values(9, 2);
-  int left = total - 18;
-  for (int& v : values) {
-    const int more = left < 8 ? left : 8;
-    v += more;
-    left -= more;
-  }
-  return values;
-}
 
 }  // namespace
 
@@ -169,7 +158,7 @@ TEST_F(RollStatsTest, ARolledTotalBelow18IsDeclinedAndRolledAgainAs9d10) {
   const int unbuyable = dice.roll(9, 10);
   const int total = dice.roll(9, 10);
   ASSERT_GE(total, 18);
-  const std::vector<int> values = spend(total);
+  const std::vector<int> values = script::spend_total(total);
   std::srand(seed);
   feed("r\nt\nn\ny\n" + answers(values) + "y\n");
   capture();
@@ -206,7 +195,7 @@ TEST_F(BuyStatsTest, RestartsWhenThePointsCannotCoverWhatIsLeft) {
       {"total 40, early 10s", 40, {10, 10, 10}, buy_prompts({40, 30, 20}) + kShort},
   };
   for (const Case& c : cases) {
-    const std::vector<int> good = spend(c.total);
+    const std::vector<int> good = script::spend_total(c.total);
     feed(answers(c.values) + answers(good) + "y\n");
     capture();
     synthra::CP punk{};

@@ -85,7 +85,7 @@ std::string random_answers(Rng& rng) {
 std::string mutated(Rng& rng, const std::string& session) {
   const std::vector<std::string> lines = lines_of(session);
   std::string text;
-  const int rate = uniform(rng, 3, 60);
+  const int rate = uniform(rng, 3, 300);
   for (const std::string& line : lines) {
     const int roll = uniform(rng, 0, rate);
     if (roll == 0) continue;
@@ -119,6 +119,7 @@ std::string synthra_session(Rng& rng) {
 struct Tally {
   std::atomic<long> runs{0}, crashes{0}, hangs{0}, sanitizer{0}, other{0};
   std::atomic<long> slowest_ms{0};
+  std::atomic<long> synthra_sheets{0}, fateline_sheets{0};
 };
 
 std::mutex report_lock;
@@ -209,6 +210,7 @@ void check_one(Rng& rng, Tally& tally) {
       const std::vector<std::string> problems =
           fateline ? check_fateline_sheet(sheet, facts) : check_synthra_sheet(sheet, facts);
       if (!problems.empty()) problem = "incomplete sheet: " + problems[0];
+      ++(fateline ? tally.fateline_sheets : tally.synthra_sheets);
     }
   } else if (r.status == 1) {
     if (!files.empty()) problem = "a file is left after status 1";
@@ -253,7 +255,9 @@ int main(int argc, char** argv) {
   std::printf("runs %ld, crashes %ld, hangs %ld, sanitizer reports %ld, other failures %ld\n",
               tally.runs.load(), tally.crashes.load(), tally.hangs.load(),
               tally.sanitizer.load(), tally.other.load());
-  std::printf("slowest run: %.2f s\n", tally.slowest_ms.load() / 1000.0);
+  std::printf("sheets written: synthra %ld, fateline %ld; slowest run: %.2f s\n",
+              tally.synthra_sheets.load(), tally.fateline_sheets.load(),
+              tally.slowest_ms.load() / 1000.0);
   const long bad = tally.crashes + tally.hangs + tally.sanitizer + tally.other;
   return bad == 0 ? 0 : 1;
 }

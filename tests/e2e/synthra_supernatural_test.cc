@@ -12,6 +12,7 @@
 #include "person.h"
 #include "skill_tables.h"
 #include "tables.h"
+#include "text.h"
 
 namespace {
 
@@ -70,15 +71,6 @@ std::string lines_of_texts(const std::vector<const char*>& texts) {
   std::string s;
   for (const char* text : texts) s += std::string(text) + "\n";
   return s;
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
 }
 
 const std::string kNote =

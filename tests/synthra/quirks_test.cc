@@ -12,6 +12,7 @@
 #include "tables.h"
 #include "vampire.h"
 #include "werewolf.h"
+#include "text.h"
 
 namespace {
 
@@ -172,15 +173,6 @@ const std::string kFull =
 const char* const kWolfNotes[2] = {
     "+2 Awareness bonus when dealing with smell or hearing.",
     "Silver weapons cause 5 times normal damage."};
-
-int occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
 
 std::string repeat(const std::string& text, int times) {
   std::string s;

@@ -6,24 +6,7 @@
 #include "console.h"
 #include "dice.h"
 #include "prompt.h"
-#include "table_checks.h"
 #include "tables.h"
-
-namespace {
-
-// The labels of a person's lines, each padded to 26 columns.
-constexpr const char* const person_label[8] = {
-    "Hair                      ", "Affectations              ",
-    "Ethnicity                 ", "Personality Traits        ",
-    "Person valued most        ", "Idea you value most       ",
-    "Feelings about most people", "Most valued possession    "};
-static_assert(all_of_width(person_label, 26));
-
-void labelled(std::FILE* file, const char* label, const char* text) {
-  std::fprintf(file, "%s:  %s\n", label, text);
-}
-
-}  // namespace
 
 std::FILE* open_sheet(const char* heading, const char* prompt,
                       const char* fallback, std::string& name) {
@@ -58,20 +41,25 @@ void write_stats(std::FILE* file, const int16_t* stat) {
 }
 
 void write_money(std::FILE* file, int32_t eb) {
-  std::fprintf(file, "Starting Eurobucks        :  %ld\n",
-               static_cast<long>(eb));
+  std::fprintf(file, "Starting Eurobucks        :  %d\n",
+               static_cast<int>(eb));
 }
 
-void write_person(std::FILE* file, const PERSON& P, const char* wear_label) {
-  labelled(file, wear_label, clothes[P.style[0]]);
-  labelled(file, person_label[0], hairstyle[P.style[1]]);
-  labelled(file, person_label[1], affectations[P.style[2]]);
-  labelled(file, person_label[2], ethnicity[P.race]);
-  labelled(file, person_label[3], per_trait[P.mot[0]]);
-  labelled(file, person_label[4], val_person[P.mot[1]]);
-  labelled(file, person_label[5], val_idea[P.mot[2]]);
-  labelled(file, person_label[6], feel_people[P.mot[3]]);
-  labelled(file, person_label[7], val_thing[P.mot[4]]);
+void write_person(std::FILE* file, const PERSON& P, bool own) {
+  std::fprintf(file,
+               own ? "Wear                      :  %s\n"
+                   : "Clothing                  :  %s\n",
+               clothes[P.style[0]]);
+  std::fprintf(file, "Hair                      :  %s\n", hairstyle[P.style[1]]);
+  std::fprintf(file, "Affectations              :  %s\n",
+               affectations[P.style[2]]);
+  std::fprintf(file, "Ethnicity                 :  %s\n", ethnicity[P.race]);
+  std::fprintf(file, "Personality Traits        :  %s\n", per_trait[P.mot[0]]);
+  std::fprintf(file, "Person valued most        :  %s\n", val_person[P.mot[1]]);
+  std::fprintf(file, "Idea you value most       :  %s\n", val_idea[P.mot[2]]);
+  std::fprintf(file, "Feelings about most people:  %s\n",
+               feel_people[P.mot[3]]);
+  std::fprintf(file, "Most valued possession    :  %s\n", val_thing[P.mot[4]]);
 }
 
 void write_family(std::FILE* file, const char* const* family, int sib,
@@ -93,10 +81,11 @@ void write_years(std::FILE* file, int age, const YEAR* YE) {
       std::fprintf(file, "%s\n", YE[y].event[j]);
     }
     if (YE[y].pflag != 0) {
-      labelled(file, "Sex (Change if desired)   ",
-               gender[die_roll(1, 4) - 1]);
-      labelled(file, "Their role                ", roles[die_roll(1, 45) - 1]);
-      write_person(file, YE[y].P, "Clothing                  ");
+      std::fprintf(file, "Sex (Change if desired)   :  %s\n",
+                   gender[die_roll(1, 4) - 1]);
+      std::fprintf(file, "Their role                :  %s\n",
+                   roles[die_roll(1, 45) - 1]);
+      write_person(file, YE[y].P, false);
     }
     std::fputs("\n", file);
   }

@@ -22,8 +22,8 @@ void write_stats(std::FILE* file, const int16_t* stat);
 void write_money(std::FILE* file, int32_t eb);
 
 // The nine look and motivation lines of a person; the first is labelled
-// "Wear" for the character and "Clothing" for a person met.
-void write_person(std::FILE* file, const PERSON& P, const char* wear_label);
+// "Wear" for the character's `own` look and "Clothing" for a person met.
+void write_person(std::FILE* file, const PERSON& P, bool own);
 
 // The family background and the siblings (or the only-child line).
 void write_family(std::FILE* file, const char* const* family, int sib,

@@ -13,7 +13,7 @@ void write_character(std::FILE* file, const synthra::CP* Punk) {
     std::fputs("You are unemployed\n", file);
   }
   std::fprintf(file, "Your role                 :  %s\n", roles[Punk->role]);
-  write_person(file, Punk->ME, "Wear                      ");
+  write_person(file, Punk->ME, true);
   std::fputs("\n", file);
   std::fputs("Output long or short skill names? (l/s) ", stdout);
   const char* const* names = checkchar("ls") == 'l' ? long_skills : short_skills;

@@ -4,6 +4,7 @@
 
 #include "prompt.h"
 #include "psychic.h"
+#include "skill_list.h"
 #include "skill_tables.h"
 
 namespace {
@@ -47,10 +48,7 @@ void pickup_skills(synthra::CP* Punk) {
   int page = 0;
   const char* const* names = short_skills;
   while (Punk->puskills > 0) {
-    if (skill_list_full(Punk)) {
-      std::fputs(kSkillListFull, stdout);
-      return;
-    }
+    if (refuse_when_full(Punk)) return;
     for (int i = page; i < page + kPageSize; ++i) {
       std::printf("%d %s\n", i, names[i]);
     }

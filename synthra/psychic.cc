@@ -5,6 +5,7 @@
 
 #include "dice.h"
 #include "prompt.h"
+#include "skill_list.h"
 #include "skill_tables.h"
 
 namespace {
@@ -105,17 +106,6 @@ int level_for_points(int points) {
   return 0;
 }
 
-bool holds_skill(const synthra::CP* Punk, int name) {
-  for (int i = 0; i < Punk->skills; ++i) {
-    if (Punk->SK[i].name == name) return true;
-  }
-  return false;
-}
-
-bool skill_list_full(const synthra::CP* Punk) {
-  return Punk->skills >= kSkillSlots;
-}
-
 void psyber_punk(synthra::CP* Punk) {
   if (Punk->psy == 0) {
     std::fputs("Is this character going to have Psychic abilities? (y/n)",
@@ -155,10 +145,7 @@ void psy_skill(synthra::CP* Punk) {
                stdout);
     return;
   }
-  if (skill_list_full(Punk)) {
-    std::fputs(kSkillListFull, stdout);
-    return;
-  }
+  if (refuse_when_full(Punk)) return;
   if (!can_offer(Punk)) {
     std::fputs("You already hold every psychic skill of your categories.\n",
                stdout);

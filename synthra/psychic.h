@@ -53,13 +53,3 @@ constexpr int psychic_cost(int level) { return level * level; }
 // The level from 1 to 10 that `points` buy; 0 when no level costs exactly
 // that much.
 int level_for_points(int points);
-
-// True when the character's skill list holds skill `name`; no purchase
-// sells a skill twice.
-bool holds_skill(const synthra::CP* Punk, int name);
-
-// True when the skill list has no room for another skill; both purchases
-// then tell the user with this line and sell nothing.
-bool skill_list_full(const synthra::CP* Punk);
-inline constexpr const char* kSkillListFull =
-    "Your skill list is full: no further skill can be added.\n";

@@ -73,6 +73,11 @@ std::string lines_of_texts(const std::vector<const char*>& texts) {
   return s;
 }
 
+// The end of a long transcript, to show where a failed run stopped.
+std::string last_part(const std::string& out) {
+  return out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+}
+
 const std::string kNote =
     "NOTE: Vampire/Were-Wolf PSY bonuses have been calcuated, if applicable.\n";
 
@@ -92,9 +97,7 @@ TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
                               "e\n5\ny\n" + script::pickups(points, {19, 21}) +
                               "c\n0\n0\nc\n9\nc\n12\ny\n" + script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err
-                         << r.out.substr(
-                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   // No were-wolf or psychic question: the PSY entry follows at once.
   EXPECT_NE(r.out.find("Calculating:\nIs this character going to be a vampire? "
@@ -149,9 +152,7 @@ TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
       script::pickups(points, {19, 21}) + "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
       script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err
-                         << r.out.substr(
-                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Is this character going to be a vampire? (y/n)"
                        "Is this character going to be a were-wolf? (y/n)"
@@ -226,9 +227,7 @@ TEST(SupernaturalSession, AnOldVampireFillsTheSkillAndQuirkLists) {
                               "e\n10\ny\n" + pickups + quirks +
                               script::finish(16);
   const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err
-                         << r.out.substr(
-                                r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("\n13\naaabbbcccddd\n"), std::string::npos);
   EXPECT_NE(r.out.find("Choose a pickup skill.  You have 238 point(s) left.\n"),

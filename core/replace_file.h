@@ -1,0 +1,31 @@
+// A file that replaces its destination only once it is complete.
+//
+// The new contents are written beside the destination under a temporary
+// name and renamed onto it when they are complete and closed without error,
+// so a run that is cut short never destroys a file that was already there
+// and never leaves half a file. Devices and FIFOs (/dev/full, /dev/stdout)
+// cannot be replaced and are written in place; a symbolic link is followed,
+// so the file it points to is replaced and the link stays.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct ReplacingFile {
+  std::FILE* file = nullptr;  // where the new contents are written
+  std::string target;         // the file finally written, links resolved
+  std::string temp;           // the unfinished copy; empty when in place
+};
+
+// Opens a replacement for `path`; false with errno set when the file could
+// not be created there (a missing folder, a folder, a name too long, no
+// permission), and then nothing is left behind.
+bool open_replacing(ReplacingFile& out, const char* path);
+
+// Flushes and closes the new contents and moves them onto the destination;
+// false with errno set after a write, close or rename error, the unfinished
+// copy then removed and the destination as it was.
+bool commit_replacing(ReplacingFile& out);
+
+// Closes and removes the unfinished copy; the destination stays as it was.
+void abandon_replacing(ReplacingFile& out);

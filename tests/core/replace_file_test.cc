@@ -1,0 +1,135 @@
+// A replacement reaches its destination only when it is complete.
+#include "replace_file.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ReplaceFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base ? base : "/tmp") + "/replace.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  void put(const std::string& name, const std::string& text, mode_t mode) {
+    std::ofstream(path(name)) << text;
+    chmod(path(name).c_str(), mode);
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name));
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? text.str() : "<missing>";
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      all.push_back(entry.path().filename().string());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+  std::string dir;
+};
+
+TEST_F(ReplaceFileTest, AnExistingFileChangesOnlyWhenTheCopyIsCommitted) {
+  put("notes", "my notes\n", 0640);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("notes").c_str()));
+  std::fputs("a sheet\n", out.file);
+  std::fflush(out.file);
+  EXPECT_EQ(read("notes"), "my notes\n");
+  ASSERT_TRUE(commit_replacing(out));
+  EXPECT_EQ(read("notes"), "a sheet\n");
+  struct stat st;
+  ASSERT_EQ(stat(path("notes").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(names(), std::vector<std::string>{"notes"});
+}
+
+TEST_F(ReplaceFileTest, AnAbandonedCopyLeavesTheOldFileAndNothingElse) {
+  put("notes", "my notes\n", 0644);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("notes").c_str()));
+  std::fputs("half a sheet", out.file);
+  abandon_replacing(out);
+  EXPECT_EQ(read("notes"), "my notes\n");
+  EXPECT_EQ(names(), std::vector<std::string>{"notes"});
+}
+
+TEST_F(ReplaceFileTest, ANewFileGetsTheUsualPermissions) {
+  const mode_t mask = umask(022);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("hero").c_str()));
+  ASSERT_TRUE(commit_replacing(out));
+  umask(mask);
+  struct stat st;
+  ASSERT_EQ(stat(path("hero").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(ReplaceFileTest, ASymbolicLinkStaysALinkToTheReplacedFile) {
+  put("real", "old\n", 0600);
+  ASSERT_EQ(symlink("real", path("link").c_str()), 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("link").c_str()));
+  std::fputs("new\n", out.file);
+  ASSERT_TRUE(commit_replacing(out));
+  struct stat st;
+  ASSERT_EQ(lstat(path("link").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(read("real"), "new\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"link", "real"}));
+}
+
+TEST_F(ReplaceFileTest, NamesThatCannotBeCreatedAreRefusedWithTheirReason) {
+  mkdir(path("folder").c_str(), 0700);
+  const struct {
+    std::string name;
+    int error;
+  } cases[] = {
+      {path("folder"), EISDIR},
+      {path("missing/hero"), ENOENT},
+      {path(std::string(300, 'x')), ENAMETOOLONG},
+      {path("folder/"), EISDIR},
+  };
+  for (const auto& c : cases) {
+    ReplacingFile out;
+    errno = 0;
+    EXPECT_FALSE(open_replacing(out, c.name.c_str())) << c.name;
+    EXPECT_EQ(errno, c.error) << c.name;
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"folder"});
+}
+
+TEST_F(ReplaceFileTest, ADeviceIsWrittenInPlaceAndItsErrorsReported) {
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, "/dev/full"));
+  EXPECT_TRUE(out.temp.empty());
+  std::fputs("a sheet\n", out.file);
+  errno = 0;
+  EXPECT_FALSE(commit_replacing(out));
+  EXPECT_EQ(errno, ENOSPC);
+  struct stat st;
+  EXPECT_EQ(stat("/dev/full", &st), 0);
+}
+
+}  // namespace

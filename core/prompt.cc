@@ -1,13 +1,11 @@
 #include "prompt.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "console.h"
+#include "stdin_block.h"
 
 namespace {
 
@@ -25,10 +23,7 @@ int get() {
   if (input_pos == input_len) {
     if (input_over) return EOF;
     std::fflush(stdout);
-    ssize_t n;
-    do {
-      n = read(0, input, sizeof input);
-    } while (n < 0 && errno == EINTR);
+    const long n = read_stdin_block(input, sizeof input);
     if (n <= 0) {
       input_over = true;
       return EOF;

@@ -1,6 +1,16 @@
 // Dice: the only source of randomness in both programs.
 #pragma once
 
+// The pseudo-random generator behind the dice: std::srand and std::rand
+// unless a build or a test installs another.
+struct Generator {
+  void (*seed)(unsigned seed);
+  int (*next)();
+};
+
+// Installs `g` as the generator for every later seed and roll.
+void use_generator(Generator g);
+
 // Seeds the generator once per run from the clock's low 16 bits, so a run
 // started at the same second (or 65,536 seconds later) repeats itself.
 void seed_dice();

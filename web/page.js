@@ -1,0 +1,307 @@
+// The page around the two programs: runs synthra or fateline (compiled to
+// WebAssembly, each its own module) with a console-like dialogue, and hands
+// the sheet the program wrote to the player.
+//
+// Hooks for tests and for pages that embed this one (window.synthra):
+//   stdout       what the program has written to standard output so far, as
+//                text (UTF-8), without the echoed answers;
+//   stdoutBytes  the same, byte for byte, as a Uint8Array;
+//   stderr       what it has written to standard error;
+//   waiting      true while the program waits for an answer;
+//   sheet        {name, text} once the program has written its sheet, else
+//                null (name as the program wrote it, relative to its folder);
+//   status       the exit status once the program has ended, else null;
+//   printable    the printable sheet's HTML once it is shown, else null.
+// The answer box is the element with id "answer".
+//
+// URL parameters: ?program=synthra or ?program=fateline&age=20 start that
+// program at once (the page starts synthra when none is named);
+// clock=SECONDS freezes the programs' clock at that many seconds since
+// 1970-01-01 UTC, as libfaketime does for the console programs, so a seed
+// gives a known run. A page that embeds this one may set
+// window.synthraClock = SECONDS before this script runs, to the same end.
+(function () {
+  'use strict';
+
+  const params = new URLSearchParams(window.location.search);
+  const frozen = params.has('clock') ? params.get('clock') : window.synthraClock;
+  if (frozen !== undefined && frozen !== null && /^-?\d+$/.test(String(frozen))) {
+    const ms = Number(frozen) * 1000;
+    Date.now = () => ms;
+  }
+
+  const factories = {
+    synthra: typeof createSynthra === 'function' ? createSynthra : null,
+    fateline: typeof createFateline === 'function' ? createFateline : null,
+  };
+  const workFolder = '/home/web_user';
+
+  const terminal = document.getElementById('terminal');
+  const answer = document.getElementById('answer');
+  const send = document.getElementById('send');
+  const choice = document.getElementById('choice');
+  const ageBox = document.getElementById('age');
+  const finish = document.getElementById('finish');
+  const download = document.getElementById('download');
+  const printButton = document.getElementById('print');
+  const result = document.getElementById('result');
+  const printable = document.getElementById('printable');
+
+  const hooks = {
+    program: null, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
+    waiting: false, sheet: null, status: null, printable: null,
+  };
+  window.synthra = hooks;
+
+  // The run under way; a new run leaves the old one suspended for good.
+  let run = null;
+
+  // Appends text to the terminal area, in a span of `kind` unless plain.
+  function show(text, kind) {
+    if (text === '') return;
+    const last = terminal.lastChild;
+    if (!kind && last && last.nodeType === Node.TEXT_NODE) {
+      last.appendData(text);
+    } else if (kind) {
+      const span = document.createElement('span');
+      span.className = kind;
+      span.textContent = text;
+      terminal.appendChild(span);
+    } else {
+      terminal.appendChild(document.createTextNode(text));
+    }
+    terminal.scrollTop = terminal.scrollHeight;
+  }
+
+  // A growing byte buffer with its text decoded as it comes.
+  function makeStream(kind) {
+    const decoder = new TextDecoder('utf-8');
+    let bytes = new Uint8Array(4096);
+    let length = 0;
+    let pending = [];
+    return {
+      put(byte) { pending.push(byte & 0xff); },
+      // Moves what came since the last flush to the buffer and the terminal.
+      flush(r) {
+        if (pending.length === 0) return;
+        if (length + pending.length > bytes.length) {
+          const grown = new Uint8Array(Math.max(bytes.length * 2, length + pending.length));
+          grown.set(bytes.subarray(0, length));
+          bytes = grown;
+        }
+        const chunk = Uint8Array.from(pending);
+        pending = [];
+        bytes.set(chunk, length);
+        length += chunk.length;
+        const text = decoder.decode(chunk, { stream: true });
+        if (r === run) {
+          if (kind === 'out') {
+            hooks.stdout += text;
+            hooks.stdoutBytes = bytes.slice(0, length);
+          } else {
+            hooks.stderr += text;
+          }
+          show(text, kind === 'out' ? null : 'err');
+        }
+      },
+    };
+  }
+
+  // Every regular file below `dir`, the system's own folders left out.
+  function listFiles(FS, dir, into) {
+    for (const name of FS.readdir(dir)) {
+      if (name === '.' || name === '..') continue;
+      const path = dir === '/' ? '/' + name : dir + '/' + name;
+      if (path === '/dev' || path === '/proc') continue;
+      let st;
+      try { st = FS.lstat(path); } catch (e) { continue; }
+      if (FS.isDir(st.mode)) listFiles(FS, path, into);
+      else if (FS.isFile(st.mode)) into.push(path);
+    }
+    return into;
+  }
+
+  function relativeName(path) {
+    return path.startsWith(workFolder + '/') ? path.slice(workFolder.length + 1) : path;
+  }
+
+  function flushAll(r) {
+    r.out.flush(r);
+    r.err.flush(r);
+  }
+
+  // Called when the program has ended: the status, the sheet, the download.
+  function ended(r, status) {
+    if (r.over) return;
+    r.over = true;
+    flushAll(r);
+    if (r !== run) return;
+    hooks.waiting = false;
+    answer.disabled = true;
+    send.disabled = true;
+    let sheet = null;
+    try {
+      const made = listFiles(r.module.FS, '/', []).filter((p) => !r.before.has(p));
+      if (made.length > 0) {
+        const data = r.module.FS.readFile(made[0]);
+        sheet = { name: relativeName(made[0]), text: new TextDecoder('utf-8').decode(data), bytes: data };
+      }
+    } catch (e) {
+      sheet = null;
+    }
+    finish.hidden = false;
+    if (sheet) {
+      const base = sheet.name.split('/').pop();
+      const blob = new Blob([sheet.bytes], { type: 'text/plain' });
+      if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
+      download.href = URL.createObjectURL(blob);
+      download.download = base;
+      download.textContent = 'Download the sheet (' + base + ')';
+      download.hidden = false;
+      hooks.sheet = { name: sheet.name, text: sheet.text };
+      result.textContent = '';
+      showPrintable(r, sheet.text);
+    } else {
+      download.hidden = true;
+      result.textContent = 'The program ended with status ' + status + ' and wrote no sheet.';
+    }
+    hooks.status = status;
+    (sheet ? download : document.getElementById('start')).focus();
+  }
+
+  // The printable sheet, when this page holds a renderer for it.
+  function showPrintable(r, text) {
+    const render = window.synthraRenderSheet;
+    if (typeof render !== 'function') return;
+    Promise.resolve(render(text, r.program)).then((html) => {
+      if (r !== run || typeof html !== 'string') return;
+      const frame = document.createElement('iframe');
+      frame.title = 'Printable sheet';
+      frame.srcdoc = html;
+      printable.replaceChildren(frame);
+      printable.hidden = false;
+      printButton.hidden = false;
+      hooks.printable = html;
+    }, () => {});
+  }
+
+  // Hands the program the bytes it waits for: at most `size` of them.
+  function take(r, size) {
+    const n = Math.min(size, r.queue.length);
+    const bytes = Uint8Array.from(r.queue.slice(0, n));
+    r.queue = r.queue.slice(n);
+    return bytes;
+  }
+
+  function wake(r) {
+    if (r.resolve && (r.queue.length > 0 || r.inputEnded)) {
+      const resolve = r.resolve;
+      r.resolve = null;
+      if (r === run) hooks.waiting = false;
+      resolve(take(r, r.asked));
+    }
+  }
+
+  // Sends `text` to the program (and echoes it as a console would).
+  function type(text, endInput) {
+    if (!run || run.over || run.inputEnded) return;
+    show(text, 'echo');
+    for (const byte of new TextEncoder().encode(text)) run.queue.push(byte);
+    if (endInput) run.inputEnded = true;
+    wake(run);
+  }
+
+  function start(program, age) {
+    const factory = factories[program];
+    const args = program === 'fateline' && age !== null && age !== undefined ? [String(age)] : [];
+    const r = {
+      program, module: null, queue: [], inputEnded: false, resolve: null, asked: 0,
+      over: false, before: new Set(), out: null, err: null,
+    };
+    r.out = makeStream('out');
+    r.err = makeStream('err');
+    run = r;
+    Object.assign(hooks, {
+      program, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
+      waiting: false, sheet: null, status: null, printable: null,
+    });
+    terminal.replaceChildren();
+    finish.hidden = true;
+    printable.hidden = true;
+    printable.replaceChildren();
+    printButton.hidden = true;
+    answer.disabled = false;
+    send.disabled = false;
+    answer.value = '';
+    answer.focus();
+    if (!factory) {
+      show('This page was built without ' + program + '.\n', 'err');
+      return;
+    }
+    // The factory gives a promise of the module, or (when the module was
+    // compiled at once) the module with its promise as `ready`.
+    const made = factory({
+      synthraRead(size) {
+        flushAll(r);
+        return new Promise((resolve) => {
+          r.resolve = resolve;
+          r.asked = size;
+          if (r === run) hooks.waiting = true;
+          wake(r);
+        });
+      },
+      preRun: [(m) => {
+        m.FS.init(() => null, (b) => r.out.put(b), (b) => r.err.put(b));
+        m.FS.chdir(workFolder);
+      }],
+      // The runtime's own messages (standard output and error go through
+      // the devices above).
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onExit: (status) => ended(r, status),
+      onAbort: () => { flushAll(r); if (r === run) show('\nThe program stopped on an internal error.\n', 'err'); ended(r, -1); },
+    });
+    Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
+      r.module = m;
+      r.before = new Set(listFiles(m.FS, '/', []));
+      m.runMain(args);
+    });
+  }
+
+  answer.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.isComposing) {
+      event.preventDefault();
+      const line = answer.value;
+      answer.value = '';
+      type(line + '\n', false);
+    } else if ((event.key === 'd' || event.key === 'D') && event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      const line = answer.value;
+      answer.value = '';
+      if (line === '') type('', true);
+      else type(line, false);
+    }
+  });
+  send.addEventListener('click', () => {
+    const line = answer.value;
+    answer.value = '';
+    type(line + '\n', false);
+    answer.focus();
+  });
+  printButton.addEventListener('click', () => {
+    const frame = printable.querySelector('iframe');
+    if (frame && frame.contentWindow) frame.contentWindow.print();
+  });
+  choice.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
+    start(program, program === 'fateline' ? ageBox.value : null);
+  });
+
+  const asked = params.get('program');
+  const program = asked === 'fateline' ? 'fateline' : 'synthra';
+  const age = params.get('age');
+  choice.querySelector('input[value="' + program + '"]').checked = true;
+  if (age !== null) ageBox.value = age;
+  start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
+}());

@@ -170,7 +170,7 @@ constexpr const char* const val_person[10] = {
     "A pet",          // 5
     "A mentor",       // 6
     "A media idol",   // 7
-    "A gang mate",    // 8
+    "A crewmate",     // 8
     "Nobody at all",  // 9
 };
 static_assert(all_trimmed(val_person) && all_at_most(val_person, 44));
@@ -217,7 +217,7 @@ constexpr const char* const val_thing[10] = {
     "A guitar",            // 6
     "A ring",              // 7
     "A childhood toy",     // 8
-    "An old motorbike",    // 9
+    "A souped-up car",     // 9
 };
 static_assert(all_trimmed(val_thing) && all_at_most(val_thing, 44));
 static_assert(range_distinct(val_thing, 0, 9));

@@ -38,6 +38,8 @@ if(NOT latest MATCHES "^${PROJECT_NAME} \\(${version_pattern}\\) ")
 endif()
 install_gzipped(${changelog} changelog ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
 add_custom_target(compressed_documents ALL DEPENDS ${compressed_files})
 
 set(CPACK_PACKAGE_VENDOR "The Synthra team")

@@ -12,3 +12,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
   endif()
 endif()
+
+# Without dpkg-shlibdeps CPack would make a .deb that depends on nothing.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT DPKG_SHLIBDEPS)
+    message(FATAL_ERROR "The .deb's dependencies are computed by dpkg-shlibdeps: install dpkg-dev")
+  endif()
+endif()

@@ -14,7 +14,7 @@ tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lin
 
 # The package's archive takes the modes of the files CPack writes.
 umask 022
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}  # JOBS=n to share the machine
 configure() {  # configure FOLDER OPTION...
   local dir=$1
   shift

@@ -1,26 +1,59 @@
 #!/usr/bin/env bash
 # Installs what the tests need (only what is missing), builds both programs
-# twice -- normally and with AddressSanitizer and UndefinedBehaviorSanitizer --
+# twice with warnings as errors -- normally in build-test/ and with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-test-san/ --
 # runs every test in both builds, the sanitized one with a bounded
-# robustness campaign, and fuzzes the prompt readers for 20 seconds.
+# robustness campaign, fuzzes the prompt readers for 20 seconds, makes the
+# .deb and checks it with lintian, and makes it again in another folder to
+# check that both builds give the same bytes. A build/ folder of one's own
+# is never touched.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-missing g++ cmake make libgtest-dev faketime
+tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# The package's archive takes the modes of the files CPack writes.
+umask 022
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}  # JOBS=n to share the machine
+configure() {  # configure FOLDER OPTION...
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
 for variant in normal sanitized; do
-  dir=build
+  dir=build-test
   flags=()
   if [ "$variant" = sanitized ]; then
-    dir=build-san
+    dir=build-test-san
     flags=(-DSANITIZE=ON)
   fi
   echo "== $variant build in $dir"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${flags[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  configure "$dir" -DSYNTHRA_TESTS=ON "${flags[@]}"
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 done
+
 echo "== fuzzing the prompt readers"
-fuzz/run.sh 20
-echo "All tests passed, normal and sanitized."
+FUZZ_DIR=$PWD/build-test-fuzz fuzz/run.sh 20
+
+# The package, made from a folder's build; prints its path.
+package() {
+  rm -f "$1"/*.deb
+  (cd "$1" && cpack -G DEB >/dev/null)
+  ls "$1"/*.deb
+}
+echo "== the package, checked by lintian"
+deb=$(package build-test)
+lintian --fail-on error,warning "$deb"
+echo "$deb: no lintian error or warning"
+
+echo "== the package again, in another folder"
+rm -rf build-test-again
+configure build-test-again -DSYNTHRA_TESTS=OFF
+again=$(package build-test-again)
+cmp "$deb" "$again"
+echo "$again: the same bytes"
+
+echo "All tests passed, normal and sanitized; the package is clean and reproducible."

@@ -34,7 +34,7 @@ done
 # -- Build -----------------------------------------------------------------
 mkdir -p "$work"
 cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF >/dev/null
+  -DSYNTHRA_TESTS=OFF >/dev/null
 cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 synthra=$work/build/synthra/synthra
 fateline=$work/build/fateline/fateline

@@ -14,14 +14,14 @@ constexpr const char* const accident[4] = {
     "Horribly disfigured from accident",
     "Hospitalized for 1d10 months",
     "Lost 1d10 months of memory of that year",
-    "Nightmares of the crash every night"};
+    "Nightmares of the accident every night"};
 constexpr const char* const killed[3] = {
     "They died accidentally",
     "They were murdered by persons unknown",
     "They were murdered and you know who did it"};
 constexpr const char* const accusation[5] = {
     "The accusation is theft",
-    "The accusation is cowardice",
+    "The accusation is fraud",
     "The accusation is murder",
     "The accusation is treason",
     "The accusation is corporate espionage"};
@@ -41,8 +41,8 @@ constexpr const char* const incapacity[3] = {
     "Major psychosis.  Voices, violent, irrational, etc."};
 constexpr const char* const connection[3] = {
     "It's in the Police force",
-    "It's in the District Attorney's office",
-    "It's in the Mayor's office"};
+    "It's in the Mayor's office",
+    "It's in the boardroom of a megacorp"};
 // The notes of luck rows 4 to 10.
 constexpr const char* const luck_note[7] = {
     "Start martial art at +2, or add +1 to existing martial art",
@@ -51,7 +51,7 @@ constexpr const char* const luck_note[7] = {
     "Call on the nomads once for a ride, shelter or backup",
     "Your cop friend can bend a rule or pull a file once",
     "Call on the gang once for muscle or street talk",
-    "Start a weapon skill at +2, or add +1 to an existing one"};
+    "Use the secret once as leverage over someone"};
 
 static_assert(all_begin_with(accusation, "The accusation is "));
 static_assert(all_begin_with(connection, "It's in the "));

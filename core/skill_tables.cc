@@ -208,7 +208,7 @@ constexpr const char* const long_skills[159] = {
     "(EMP)  Leadership - Command and inspire a team in a crisis              ",
     "(EMP)  Seduction - Win a heart, or at least a night                     ",
     "(EMP)  Social - Fit in at a formal dinner or a boardroom party          ",
-    "(EMP)  Persuasion & Fast Talk - Talk people round before they think     ",
+    "(EMP)  Persuasion & Fast Talk - Win people over before they can think   ",
     "(EMP)  Perform - Sing, act or play to a live crowd                      ",
     // 19-53 INT
     "(INT)  Accounting - Balance the books, or cook them                     ",
@@ -266,11 +266,11 @@ constexpr const char* const long_skills[159] = {
     "(REF)  Heavy Weapons - Use rockets, cannon and mounted guns             ",
     "(REF)  Martial Art (choose) - Fight in one chosen martial art style     ",
     "(REF)  Melee - Fight with knives, clubs and axes                        ",
-    "(REF)  Motorcycle - Ride and handle motorcycles                         ",
+    "(REF)  Motorcycle - Ride bikes at speed, in traffic or off-road         ",
     // 70
     "(REF)  Operate Hvy. Mach. - Run cranes, loaders and heavy rigs          ",
     "(REF)  Pilot (OTV) - Fly orbital transfer vehicles                      ",
-    "(REF)  Pilot (Gyro) - Fly gyrocopters and other rotor craft             ",
+    "(REF)  Pilot (Gyro) - Fly gyrocopters and other rotorcraft              ",
     "(REF)  Pilot (Fixed Wing) - Fly winged aircraft                         ",
     "(REF)  Pilot (Dirigible) - Fly airships and cargo blimps                ",
     "(REF)  Pilot (Power Armor) - Move and fight in powered armor            ",
@@ -291,7 +291,7 @@ constexpr const char* const long_skills[159] = {
     "(TECH) Bio Tech - Work with genetics and living systems                 ",
     "(TECH) Cryotank Operation - Run cryogenic suspension tanks              ",
     // 90
-    "(TECH) Cyberdeck Design - Design and build cyberdecks                   ",
+    "(TECH) Cyberdeck Design - Build and upgrade the hardware netrunners use ",
     "(TECH) Cyber Tech - Install, repair and tune cyberware                  ",
     "(TECH) Demolitions - Set and defuse explosives                          ",
     "(TECH) Desktop Engineering - Design gadgets on the computer             ",
@@ -307,7 +307,7 @@ constexpr const char* const long_skills[159] = {
     "(TECH) Pharmaceuticals - Make and identify drugs                        ",
     "(TECH) Pick Lock - Open mechanical locks without a key                  ",
     "(TECH) Pick Pocket - Lift a wallet without being noticed                ",
-    "(TECH) Play Instrument - Play one chosen instrument                     ",
+    "(TECH) Play Instrument - Play one chosen instrument, live or recorded   ",
     "(TECH) Power Armor Tech - Repair and maintain powered armor             ",
     "(TECH) Weaponsmith - Repair, modify and build weapons                   ",
     "(TECH) Spacecraft Tech - Repair and maintain spacecraft                 ",
@@ -318,23 +318,23 @@ constexpr const char* const long_skills[159] = {
     "(EMP)  Vamp - Turn heads and bend wills with allure                     ",
     "(INT)  Chameleon - Blend in anywhere and pass as anyone                 ",
     "(SPEC) Combat Sense - Sharper reflexes and awareness in a fight         ",
-    "(SPEC) Space Combat Sense - Combat sense in free fall and vacuum        ",
-    "(SPEC) PA Combat Sense - Combat sense inside powered armor              ",
+    "(SPEC) Space Combat Sense - Sharp reflexes for zero-g and vacuum fights ",
+    "(SPEC) PA Combat Sense - Sharp reflexes when fighting in powered armor  ",
     "(COOL) Authority - Arrest and command with the law behind you           ",
     "(COOL) Research - Dig up records, leads and witnesses                   ",
-    "(INT)  Resources - Command corporate money, people and gear             ",
-    "(INT)  Credibility - Get your story believed and aired                  ",
+    "(INT)  Resources - Call on your employer's money, people and gear       ",
+    "(INT)  Credibility - Be believed, whether on the air or in court        ",
     // 120
     "(INT)  Titilate - Dig up scandal and spin it into headlines             ",
     "(COOL) StreetDeal - Find anything for sale on the street                ",
     "(TECH) Jury Rig - Patch anything together for a while                   ",
     "(INT)  Salvage - Strip value from wrecks in orbit                       ",
     "(INT)  Medical Tech - Treat wounds, operate and fit implants            ",
-    "(INT)  BrotherHood - Call on your fellow riders for help                ",
+    "(INT)  BrotherHood - Count on fellow riders to back you up              ",
     "(INT)  Workgang - Run an orbital work crew                              ",
     "(INT)  Interface - Link your mind with the Net and machines             ",
     "(INT)  Family - Call on your clan or crew for help                      ",
-    "(COOL) Rank - Standing and pull within your gang                        ",
+    "(COOL) Rank - Standing and pull within your gang or order               ",
     // 130-141 psychic powers, group a
     "(PSY)  Animals - Sense and sway the minds of beasts                     ",
     "(PSY)  Charm - Make others like and trust you                           ",
@@ -410,15 +410,15 @@ constexpr const char* const vquirks[23] = {
     "Holy water will kill                         -6",  // 10
     "Cannot bear the sight of a cross             -3",  // 11
     "Cannot enter churches                        -1",  // 12
-    "Cannot set foot on holy ground               -3",  // 13
+    "Driven off by the sound of church bells      -3",  // 13
     "Repelled by the smell of garlic              -2",  // 14
     "Cannot enter a home unless invited           -4",  // 15
-    "Casts no reflection in a mirror              -4",  // 16
+    "No reflection in mirrors or on camera        -4",  // 16
     "Skin is deathly pale and cold                -2",  // 17
     "Wakes an hour before sunset                  +2",  // 18
     "Wakes an hour after sunset                   -2",  // 19
     "Must rest in a coffin by day                 -2",  // 20
-    "Must rest on soil from your grave            -4",  // 21
+    "Must rest on soil from your birthplace       -4",  // 21
     "Cannot cross running water                   -3",  // 22
 };
 constexpr int16_t vquirk_cost[23] = {3,  -3, 2,  -2, -4, -5, -4, -6,

@@ -36,37 +36,37 @@ static_assert(range_distinct(statistic, 0, 16));
 constexpr const char* const roles[45] = {
     "Rocker",                                 // 0
     "Cult Leader              (Fringe)",      // 1
-    "Stripper                 (Street)",      // 2
-    "Spy                      (Covert)",      // 3
+    "Stripper                 (Nightclubs)",  // 2
+    "Spy                      (Espionage)",   // 3
     "Solo",                                   // 4
-    "Corporate Operative      (Corporate)",   // 5
-    "Ex-Cybersoldier          (Military)",    // 6
-    "Bodyguard                (Private)",     // 7
-    "Bounty Hunter            (Street)",      // 8
-    "Street Samurai           (Street)",      // 9
+    "Corporate Operative      (Megacorp)",    // 5
+    "Ex-Cybersoldier          (Warzone)",     // 6
+    "Bodyguard                (Security)",    // 7
+    "Bounty Hunter            (Manhunt)",     // 8
+    "Street Samurai           (Mercenary)",   // 9
     "Space Marine             (Orbital)",     // 10
     "PA Trooper               (Military)",    // 11
     "Cop",                                    // 12
-    "Private Eye              (Street)",      // 13
+    "Private Eye              (Sleuthing)",   // 13
     "Corporate",                              // 14
-    "Government Official      (Government)",  // 15
-    "Lawyer                   (Corporate)",   // 16
+    "Government Official      (Ministry)",    // 15
+    "Lawyer                   (Courts)",      // 16
     "Media",                                  // 17
-    "Journalist/Correspondent (Media)",       // 18
+    "Journalist/Correspondent (Newsroom)",    // 18
     "Investigative Reporter   (Media)",       // 19
     "War Correspondent        (Frontline)",   // 20
-    "Sensationalist           (Media)",       // 21
-    "Tabloid Media            (Media)",       // 22
+    "Sensationalist           (Livefeeds)",   // 21
+    "Tabloid Media            (Gossip)",      // 22
     "Fixer",                                  // 23
-    "Scavenger                (Street)",      // 24
+    "Scavenger                (Ruins)",       // 24
     "Pimp/Pusher              (Street)",      // 25
-    "Broker                   (Corporate)",   // 26
-    "Racketeer                (Street)",      // 27
-    "Black Marketeer          (Fringe)",      // 28
+    "Broker                   (Markets)",     // 26
+    "Racketeer                (Mob)",         // 27
+    "Black Marketeer          (Underworld)",  // 28
     "Techie",                                 // 29
     "Salver                   (Orbital)",     // 30
     "Medic",                                  // 31
-    "Jockey                   (Street)",      // 32
+    "Jockey                   (Highways)",    // 32
     "Highrider                (Orbital)",     // 33
     "Workganger               (Orbital)",     // 34
     "Netrunner",                              // 35
@@ -96,7 +96,7 @@ constexpr const char* const clothes[10] = {
     "Military surplus",         // 6
     "Plain street clothes",     // 7
     "An armored trench coat",   // 8
-    "Thrift-store layers",      // 9
+    "Loud sportswear",          // 9
 };
 static_assert(all_trimmed(clothes) && all_at_most(clothes, 44));
 static_assert(range_distinct(clothes, 0, 9));
@@ -125,7 +125,7 @@ constexpr const char* const affectations[10] = {
     "Gold teeth",                // 5
     "Chrome fingernails",        // 6
     "Glowing subdermal lights",  // 7
-    "A long knife scar",         // 8
+    "Rings on every finger",     // 8
     "Constant gum chewing",      // 9
 };
 static_assert(all_trimmed(affectations) && all_at_most(affectations, 44));
@@ -156,21 +156,21 @@ constexpr const char* const per_trait[10] = {
     "Vain and showy",            // 6
     "Sly and untrustworthy",     // 7
     "Bookish and aloof",         // 8
-    "Warm and generous",         // 9
+    "Proud and stubborn",        // 9
 };
 static_assert(all_trimmed(per_trait) && all_at_most(per_trait, 44));
 static_assert(range_distinct(per_trait, 0, 9));
 
 constexpr const char* const val_person[10] = {
     "A parent",       // 0
-    "A sibling",      // 1
+    "A grandparent",  // 1
     "A lover",        // 2
     "An old friend",  // 3
-    "Yourself",       // 4
-    "Your pet",       // 5
+    "Oneself",        // 4
+    "A pet",          // 5
     "A mentor",       // 6
     "A media idol",   // 7
-    "Your gang",      // 8
+    "A crewmate",     // 8
     "Nobody at all",  // 9
 };
 static_assert(all_trimmed(val_person) && all_at_most(val_person, 44));
@@ -179,7 +179,7 @@ static_assert(range_distinct(val_person, 0, 9));
 constexpr const char* const val_idea[10] = {
     "Money",      // 0
     "Honor",      // 1
-    "Your word",  // 2
+    "Truth",      // 2
     "Loyalty",    // 3
     "Freedom",    // 4
     "Knowledge",  // 5
@@ -212,12 +212,12 @@ constexpr const char* const val_thing[10] = {
     "A set of tools",      // 1
     "A leather jacket",    // 2
     "An old photograph",   // 3
-    "A diary",             // 4
+    "A custom cyberdeck",  // 4
     "A music chip",        // 5
     "A guitar",            // 6
     "A ring",              // 7
     "A childhood toy",     // 8
-    "A letter from home",  // 9
+    "A souped-up car",     // 9
 };
 static_assert(all_trimmed(val_thing) && all_at_most(val_thing, 44));
 static_assert(range_distinct(val_thing, 0, 9));
@@ -258,12 +258,12 @@ static_assert(all_trimmed(parents_bad) && range_distinct(parents_bad, 0, 9));
 constexpr const char* const fam_tragedy[10] = {
     "Family lost everything through betrayal",    // 0
     "Family ruined by a crooked deal",            // 1
-    "Family driven out of its home city",         // 2
-    "Family jailed; you alone got away",          // 3
-    "Family disappeared and left you behind",     // 4
-    "Family wiped out; you alone survived",       // 5
-    "Family locked in a feud with another clan",  // 6
-    "Family carries a shameful secret",           // 7
+    "Family driven into exile by its enemies",    // 2
+    "Family framed for a crime and disgraced",    // 3
+    "Family bankrupted by hospital bills",        // 4
+    "Family disowned and cast out by its kin",    // 5
+    "Family bled dry by a blood feud",            // 6
+    "Family shamed when its secret came out",     // 7
     "Family deep in debt to the mob",             // 8
     "Family blacklisted by a corporation",        // 9
 };
@@ -344,7 +344,7 @@ constexpr const char* const lucky[10] = {
     "A nomad pack befriends you",         // 6
     "Make a friend on the force",         // 7
     "A boostergang owes you",             // 8
-    "Find a combat instructor",           // 9
+    "Learn a valuable secret",            // 9
 };
 static_assert(all_trimmed(lucky) && range_distinct(lucky, 0, 9));
 
@@ -352,7 +352,7 @@ constexpr const char* const gonna_do[5] = {
     "Your reaction: Clear your name",                // 0
     "Your reaction: Lie low and wait it out",        // 1
     "Your reaction: Hunt down whoever is to blame",  // 2
-    "Your reaction: Win back what you lost",         // 3
+    "Your reaction: Grit your teeth and carry on",   // 3
     "Your reaction: Leave town and start over",      // 4
 };
 static_assert(all_trimmed(gonna_do) &&
@@ -366,10 +366,10 @@ constexpr const char* const enemy[10] = {
     "They are: A childhood rival",  // 3
     "They are: Your old boss",      // 4
     "They are: A former partner",   // 5
-    "They are: A gang leader",      // 6
-    "They are: A corporate exec",   // 7
-    "They are: A cop",              // 8
-    "They are: A fixer",            // 9
+    "They are: A former neighbor",  // 6
+    "They are: A rival at work",    // 7
+    "They are: An acquaintance",    // 8
+    "They are: A family friend",    // 9
 };
 static_assert(all_trimmed(enemy) && all_begin_with(enemy, "They are: "));
 static_assert(range_distinct(enemy, 0, 9));
@@ -377,7 +377,7 @@ static_assert(range_distinct(enemy, 0, 9));
 constexpr const char* const cause[10] = {
     "Reason: Caused the other to lose face or status",  // 0
     "Reason: Caused the loss of a lover or friend",     // 1
-    "Reason: A public humiliation",                     // 2
+    "Reason: A broken promise",                         // 2
     "Reason: A charge of cowardice",                    // 3
     "Reason: Desertion or betrayal",                    // 4
     "Reason: A deal gone sour",                         // 5
@@ -394,7 +394,7 @@ constexpr const char* const whatcha_do[5] = {
     "Reaction: Plot a slow, secret revenge",          // 1
     "Reaction: Stay well clear",                      // 2
     "Reaction: Trade insults at every meeting",       // 3
-    "Reaction: Act as if the other does not exist",   // 4
+    "Reaction: Sabotage the other's every move",      // 4
 };
 static_assert(all_trimmed(whatcha_do) &&
               all_begin_with(whatcha_do, "Reaction: "));
@@ -424,11 +424,11 @@ static_assert(entries_distinct(resources, {0, 3, 5, 7, 8, 9}));
 
 constexpr const char* const buddy[10] = {
     "Person you work for/with",              // 0
-    "A streetkid you took under your wing",  // 1
+    "Someone you took under your wing",      // 1
     "An old hand who showed you the ropes",  // 2
     "A fellow survivor of a bad night",      // 3
     "A former rival, now an ally",           // 4
-    "An ex-lover you still trust",           // 5
+    "An old flame you still trust",          // 5
     "A neighbor who watches your back",      // 6
     "A cousin you grew close to",            // 7
     "A childhood friend back in your life",  // 8
@@ -441,7 +441,7 @@ constexpr const char* const tragic_love[10] = {
     "Tragedy: Lover died in accident",            // 0
     "Tragedy: Lover vanished one night",          // 1
     "Tragedy: Lover was gunned down",             // 2
-    "Tragedy: Lover taken hostage, never found",  // 3
+    "Tragedy: Lover betrayed you to your foes",   // 3
     "Tragedy: Lover lost to cyberpsychosis",      // 4
     "Tragedy: Lover took their own life",         // 5
     "Tragedy: Lover's family tore you apart",     // 6
@@ -455,14 +455,14 @@ static_assert(range_distinct(tragic_love, 0, 9));
 
 constexpr const char* const problem_love[10] = {
     "Problem: Lover's friends/family hate you",   // 0
-    "Problem: Lover's family want you dead",      // 1
+    "Problem: Lover's family wants you dead",     // 1
     "Problem: Your friends hate your lover",      // 2
     "Problem: A rival wants your lover",          // 3
     "Problem: Work keeps you apart",              // 4
     "Problem: You fight all the time",            // 5
     "Problem: Lover is jealous of everyone",      // 6
     "Problem: Lover is married to someone else",  // 7
-    "Problem: You come from feuding gangs",       // 8
+    "Problem: Your families are old enemies",     // 8
     "Problem: Lover is wanted by the law",        // 9
 };
 static_assert(all_trimmed(problem_love) &&
@@ -472,14 +472,14 @@ static_assert(range_distinct(problem_love, 0, 9));
 constexpr const char* const mutual_feel[10] = {
     "Mutual feelings: They still love you",    // 0
     "Mutual feelings: You still love them",    // 1
-    "Mutual feelings: You both still care",    // 2
+    "Mutual feelings: You blame yourself",     // 2
     "Mutual feelings: You hate them",          // 3
-    "Mutual feelings: They hate you",          // 4
-    "Mutual feelings: You hate each other",    // 5
-    "Mutual feelings: Friends, nothing more",  // 6
+    "Mutual feelings: You blame them",         // 4
+    "Mutual feelings: You feel only regret",   // 5
+    "Mutual feelings: Guilt and relief",       // 6
     "Mutual feelings: Nothing left at all",    // 7
-    "Mutual feelings: Bitter but civil",       // 8
-    "Mutual feelings: They want you back",     // 9
+    "Mutual feelings: You're done with love",  // 8
+    "Mutual feelings: No regrets at all",      // 9
 };
 static_assert(all_trimmed(mutual_feel) &&
               all_begin_with(mutual_feel, "Mutual feelings: "));

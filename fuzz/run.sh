@@ -3,8 +3,10 @@
 # UndefinedBehaviorSanitizer, and runs it for a number of seconds.
 #
 # Usage: fuzz/run.sh [SECONDS]   (default 60; builds into build-fuzz/ beside
-# fuzz/, or into $FUZZ_DIR; exits non-zero when the fuzzer finds a fault,
-# leaving the input that shows it in that folder)
+# fuzz/, or into $FUZZ_DIR; prints the fuzzer's summary lines and keeps its
+# whole output in fuzz.log there; exits non-zero when the fuzzer finds a
+# fault, printing the end of that log and leaving the input that shows it
+# in that folder)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,4 +43,12 @@ clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
 mkdir -p "$work/corpus"
 cd "$work"
 echo "Fuzzing the prompts for $seconds seconds."
-./prompt_fuzz -max_total_time="$seconds" -print_final_stats=1 corpus
+status=0
+./prompt_fuzz -max_total_time="$seconds" -print_final_stats=1 corpus \
+  >fuzz.log 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 60 fuzz.log
+  echo "The fuzzer found a fault (status $status); whole output in $work/fuzz.log" >&2
+  exit "$status"
+fi
+grep -E '^(#[0-9]+[[:space:]]+DONE |Done [0-9]+ runs|stat::)' fuzz.log

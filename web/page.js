@@ -152,7 +152,8 @@
     finish.hidden = false;
     if (sheet) {
       const base = sheet.name.split('/').pop();
-      const blob = new Blob([sheet.bytes], { type: 'text/plain' });
+      // As plain bytes: a text type would have the browser add .txt to the name.
+      const blob = new Blob([sheet.bytes], { type: 'application/octet-stream' });
       if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
       download.href = URL.createObjectURL(blob);
       download.download = base;

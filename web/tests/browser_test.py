@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""synthra.html in headless Chromium beside the console programs.
+
+Each case is a session typed into the page key by key, with the page's clock
+frozen at a given second, and the same answers given to the native binary
+under libfaketime at that second. The page must show the same bytes on
+standard output and error, end with the same status, and offer for download
+the very sheet the console program wrote, under the same name. The page is
+opened from file:// and must make no request beyond itself.
+
+    browser_test.py --page build-web/synthra.html --synthra BIN --fateline BIN
+                    --faketime libfaketime.so.1 [--chromium /usr/bin/chromium]
+
+Ends with a line "N passed, N failed" and status 1 when one failed.
+"""
+
+import argparse
+import base64
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+# 2026-01-01 00:00:00 UTC, the clock of the README's examples.
+NEW_YEAR = 1767225600
+
+STATS = "e\ns\n6\n7\n5\n6\n5\n6\n7\n5\n8\ny\nn\n"
+SOLO = "c\n4\ns\n" + "4\n" * 10 + "y\n"
+TYPICAL = STATS + SOLO + "n\nn\nn\n" + "c\n19\n10\nc\n21\n3\n" + "20\n\ns\n"
+
+
+class Case:
+    """A session: the program, its arguments and clock, what is typed, and
+    texts the console transcript or sheet must hold (so the case covers what
+    it names). A typed text ending in EOF ends the input (Ctrl-D)."""
+
+    def __init__(self, name, program, typed, clock=NEW_YEAR, age=None,
+                 expect=(), sheet=None, status=0):
+        self.name, self.program, self.typed = name, program, typed
+        self.clock, self.age = clock, age
+        self.expect, self.sheet, self.status = expect, sheet, status
+
+
+EOF = "\x04"
+
+CASES = [
+    Case("a typical session", "synthra", TYPICAL,
+         expect=["Role number :  ", "Pickup Skills:\n", "File Output:\n"],
+         sheet="charfile"),
+    Case("a vampire with quirks", "synthra",
+         STATS + SOLO + "y\ne\n7\ny\n" + "c\n19\n10\nc\n21\n9\n" +
+         "c\n18\nc\n9\nc\n18\nc\n9\ny\n" + "16\nvampire sheet\nl\n",
+         expect=["Vampire Quirks:\n",
+                 "You may stop collecting quirks if you wish.  (y/n)"],
+         sheet="vampiresheet"),
+    Case("a psychic purchase", "synthra",
+         STATS + SOLO + "n\nn\ny\ne\n9\ny\n" + "c\n109\nl\n2\n9\n" +
+         "c\n19\n4\n" + "18\npsychic\ns\n",
+         expect=["PSY Skills:\n", "Enter the number of points to spend on (PSY)  Body Control"],
+         sheet="psychic"),
+    Case("a refused answer of each kind", "synthra",
+         "x\ne\ns\n11\n6\nabc\n7\n\n   \n5\n6\n5\n6\n7\n5\n8\nyes\nN\nn\n" +
+         SOLO + "n\nn\nn\n" + "c\n19\n10\nc\n21\n3\n" + "15\n20\nnodir/x\nmy sheet\ns\n",
+         expect=["Invalid input -- not one of er  Retry: ",
+                 "Invalid input -- not one of yn  Retry: ",
+                 "Number out of range.  Min = 2, Max = 10.  Retry: ",
+                 "Number out of range.  Min = 16, Max = 28.  Retry: ",
+                 "Cannot create file nodir/x: "],
+         sheet="mysheet"),
+    Case("input ended before the last answer", "synthra",
+         TYPICAL[:-2] + EOF, status=1),
+    Case("fateline at 16", "fateline", "\n", age="16",
+         expect=["Please enter output file name: "], sheet="lifefile"),
+    Case("fateline at 28", "fateline", "my life\n", age="28",
+         expect=["Fateline 27:  "], sheet="mylife"),
+    Case("fateline refuses an age of 15", "fateline", "", age="15",
+         expect=["Usage: fateline [16 <= age <= 28]\n"]),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def faketime_text(clock):
+    return time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(clock))
+
+
+def run_native(args, case, folder):
+    """The console program's run: stdout, stderr, status, {name: bytes}."""
+    binary = args.synthra if case.program == "synthra" else args.fateline
+    argv = [binary] + ([case.age] if case.age is not None else [])
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("LD_PRELOAD", "FAKETIME")}
+    env.update(TZ="UTC", LD_PRELOAD=args.faketime,
+               FAKETIME=faketime_text(case.clock))
+    typed = case.typed[:-1] if case.typed.endswith(EOF) else case.typed
+    done = subprocess.run(argv, input=typed.encode(), cwd=folder, env=env,
+                          capture_output=True, timeout=60)
+    files = {p.name: p.read_bytes() for p in pathlib.Path(folder).iterdir()}
+    return done.stdout, done.stderr, done.returncode, files
+
+
+def page_url(args, case):
+    query = {"program": case.program, "clock": str(case.clock)}
+    if case.age is not None:
+        query["age"] = case.age
+    return pathlib.Path(args.page).resolve().as_uri() + "?" + urllib.parse.urlencode(query)
+
+
+def page_bytes(page, expression):
+    """The bytes of a Uint8Array in the page."""
+    text = page.evaluate(
+        "(() => { const b = %s; let s = '';"
+        " for (let i = 0; i < b.length; i += 4096)"
+        "   s += String.fromCharCode.apply(null, b.subarray(i, i + 4096));"
+        " return btoa(s); })()" % expression)
+    return base64.b64decode(text)
+
+
+def type_into(page, text):
+    page.evaluate("document.getElementById('answer').focus()")
+    for ch in text:
+        if ch == EOF:
+            page.control("d")
+        else:
+            page.key(ch)
+
+
+def download_sheet(browser, page, folder):
+    """Clicks the page's download link and returns (file name, bytes)."""
+    browser.send("Browser.setDownloadBehavior",
+                 {"behavior": "allow", "downloadPath": folder})
+    page.evaluate("document.getElementById('download').click()")
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        names = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
+        if names and not any(n.endswith(".crdownload") for n in os.listdir(folder)):
+            path = os.path.join(folder, names[0])
+            return names[0], pathlib.Path(path).read_bytes()
+        time.sleep(0.02)
+    raise Failure("the download did not finish")
+
+
+def check(what, got, want):
+    if got != want:
+        raise Failure(f"{what} differs:\n  page:    {got!r}\n  console: {want!r}")
+
+
+def run_case(args, browser, case, scratch):
+    native_dir = tempfile.mkdtemp(dir=scratch)
+    out, err, status, files = run_native(args, case, native_dir)
+    text = out.decode("utf-8", "replace")
+    made = b"".join(files.values()).decode("utf-8", "replace")
+    for marker in case.expect:
+        if marker not in text + made:
+            raise Failure(f"the console session lacks {marker!r}; fix the script")
+    if status != case.status:
+        raise Failure(f"the console session ended with {status}, not {case.status}")
+    if sorted(files) != ([case.sheet] if case.sheet else []):
+        raise Failure(f"the console session left {sorted(files)}")
+
+    page = browser.new_page()
+    try:
+        page.send("Runtime.enable")
+        page.send("Network.enable")
+        page.send("Page.navigate", {"url": page_url(args, case)})
+        page.wait_for("window.synthra && (window.synthra.waiting || window.synthra.status !== null)")
+        type_into(page, case.typed)
+        # Where the program asks for more than was typed, the input ends, as
+        # the console's standard input does after the last answer.
+        page.wait_for("window.synthra.status !== null || window.synthra.waiting", timeout=60)
+        if page.evaluate("window.synthra.status === null"):
+            page.control("d")
+        page.wait_for("window.synthra.status !== null", timeout=60)
+        check("standard output", page_bytes(page, "window.synthra.stdoutBytes"), out)
+        check("standard output as text", page.evaluate("window.synthra.stdout"), text)
+        check("standard error", page.evaluate("window.synthra.stderr").encode(), err)
+        check("exit status", page.evaluate("window.synthra.status"), status)
+        sheet = page.evaluate("window.synthra.sheet")
+        if case.sheet is None:
+            check("sheet", sheet, None)
+            check("download offered", page.evaluate("document.getElementById('finish').hidden || "
+                                                    "document.getElementById('download').hidden"), True)
+        else:
+            check("sheet name", sheet["name"], case.sheet)
+            check("sheet text", sheet["text"].encode(), files[case.sheet])
+            name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=scratch))
+            check("downloaded file name", name, case.sheet)
+            check("downloaded sheet", data, files[case.sheet])
+        # The terminal shows what the program wrote, with each answer echoed
+        # where it was typed.
+        shown = page.evaluate(
+            "(() => { const t = document.getElementById('terminal').cloneNode(true);"
+            " const echoed = [...t.querySelectorAll('.echo')].map((e) => e.textContent).join('');"
+            " t.querySelectorAll('.echo').forEach((e) => e.remove());"
+            " return [t.textContent, echoed]; })()")
+        check("the terminal without the echoes", shown[0], text + err.decode())
+        check("the echoed answers", shown[1], case.typed.replace(EOF, ""))
+        problems = [e for e in browser.events
+                    if e.get("sessionId") == page.session and
+                    e.get("method") == "Runtime.exceptionThrown"]
+        if problems:
+            raise Failure(f"the page threw: {problems[0]['params']['exceptionDetails']}")
+        requests = [e["params"]["request"]["url"] for e in browser.events
+                    if e.get("sessionId") == page.session and
+                    e.get("method") == "Network.requestWillBeSent"]
+        outside = [u for u in requests if not u.startswith(("file:", "blob:"))]
+        if outside or len([u for u in requests if u.startswith("file:")]) != 1:
+            raise Failure(f"the page requested more than itself: {requests}")
+    finally:
+        page.close()
+        browser.events.clear()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--synthra", required=True)
+    parser.add_argument("--fateline", required=True)
+    parser.add_argument("--faketime", required=True)
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    args = parser.parse_args()
+    for name in ("page", "synthra", "fateline", "faketime"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+
+    scratch = tempfile.mkdtemp(prefix="synthra-web-test-")
+    browser = cdp.Browser(args.chromium)
+    passed = failed = 0
+    try:
+        for case in CASES:
+            start = time.monotonic()
+            try:
+                run_case(args, browser, case, scratch)
+                passed += 1
+                print(f"PASS {case.name} ({time.monotonic() - start:.2f} s)", flush=True)
+            except (Failure, cdp.ProtocolError, subprocess.TimeoutExpired) as e:
+                failed += 1
+                print(f"FAIL {case.name}: {e}", flush=True)
+    finally:
+        browser.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -5,12 +5,15 @@
 # runs every test in both builds, the sanitized one with a bounded
 # robustness campaign, fuzzes the prompt readers for 20 seconds, makes the
 # .deb and checks it with lintian, and makes it again in another folder to
-# check that both builds give the same bytes. A build/ folder of one's own
-# is never touched.
+# check that both builds give the same bytes, and builds the web page
+# (synthra.html) with emscripten in build-test-web/ and plays sessions in it
+# in headless Chromium beside the console programs. A build/ folder of
+# one's own is never touched.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian
+tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian \
+  emscripten node-acorn chromium python3
 
 # The package's archive takes the modes of the files CPack writes.
 umask 022
@@ -56,4 +59,13 @@ again=$(package build-test-again)
 cmp "$deb" "$again"
 echo "$again: the same bytes"
 
-echo "All tests passed, normal and sanitized; the package is clean and reproducible."
+echo "== the web page, in headless Chromium beside the console programs"
+NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-test-web -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build-test-web -j "$jobs"
+faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+python3 web/tests/browser_test.py --page build-test-web/synthra.html \
+  --synthra build-test/synthra/synthra --fateline build-test/fateline/fateline \
+  --faketime "$faketime_lib" --chromium "$(command -v chromium)"
+
+echo "All tests passed, normal and sanitized; the package is clean and reproducible; the web page plays as the console does."

@@ -229,7 +229,10 @@ TEST(ExistingSheetFile, ADeviceSurvivesACutRun) {
     SCOPED_TRACE(device);
     struct stat before{};
     ASSERT_EQ(lstat(device, &before), 0);
-    const Outcome r = run(Invocation(SYNTHRA_BIN, {}, up_to_the_name() + device + "\n"));
+    Folder dir;
+    Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + device + "\n");
+    how.dir = dir.path;
+    const Outcome r = run(how);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lines_of(r.err).size(), 1u);
     EXPECT_TRUE(r.files().empty());
@@ -258,7 +261,10 @@ TEST(SheetFileName, NulBytesInATypedName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown ? c.shown : "default");
-    const Outcome r = run(Invocation(FATELINE_BIN, {"20"}, c.typed + "\nhero\n"));
+    Folder dir;
+    Invocation how(FATELINE_BIN, {"20"}, c.typed + "\nhero\n");
+    how.dir = dir.path;
+    const Outcome r = run(how);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     const std::string tail =

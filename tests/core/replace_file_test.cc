@@ -166,6 +166,22 @@ TEST_F(ReplaceFileTest, DescriptorLinksAreWrittenInPlace) {
   EXPECT_EQ(names(), std::vector<std::string>{"open"});
 }
 
+TEST_F(ReplaceFileTest, AFifoIsWrittenInPlace) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  const int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("fifo").c_str()));
+  EXPECT_TRUE(out.temp.empty());
+  std::fputs("a sheet\n", out.file);
+  EXPECT_TRUE(commit_replacing(out));
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 8);
+  EXPECT_STREQ(got, "a sheet\n");
+  close(reader);
+  EXPECT_EQ(names(), std::vector<std::string>{"fifo"});
+}
+
 TEST_F(ReplaceFileTest, ADeviceIsWrittenInPlaceAndItsErrorsReported) {
   ReplacingFile out;
   ASSERT_TRUE(open_replacing(out, "/dev/full"));

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "replace_file.h"
+
 namespace {
 
 const char* program_name = "";
 bool stdout_was_closed = false;
 std::FILE* sheet_file = nullptr;
-const char* sheet_name = nullptr;
+const char* sheet_copy = nullptr;
 
 // Opens /dev/null on a closed standard descriptor; true when it was closed.
 bool hold_open(int fd) {
@@ -38,8 +40,8 @@ void console_start(const char* program) {
 void fail_run(const char* message) {
   std::fflush(stdout);
   if (sheet_file != nullptr) {
-    std::fclose(sheet_file);
-    std::remove(sheet_name);
+    ReplacingFile unfinished{sheet_file, "", sheet_copy};
+    abandon_replacing(unfinished);
     sheet_file = nullptr;
   }
   std::fprintf(stderr, "%s: %s\n", program_name, message);
@@ -50,14 +52,14 @@ void input_ended() {
   fail_run("standard input ended before an answer was given");
 }
 
-void guard_sheet(std::FILE* file, const char* name) {
+void guard_sheet(std::FILE* file, const char* copy) {
   sheet_file = file;
-  sheet_name = name;
+  sheet_copy = copy != nullptr ? copy : "";
 }
 
 void release_sheet() {
   sheet_file = nullptr;
-  sheet_name = nullptr;
+  sheet_copy = nullptr;
 }
 
 int console_finish() {

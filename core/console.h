@@ -10,15 +10,17 @@
 void console_start(const char* program);
 
 // Ends the run with status 1 after one message line on standard error;
-// a sheet still being written is removed first, so none is left half done.
+// the unfinished copy of a sheet still being written is removed first, so
+// none is left half done and a file of the sheet's name stays as it was.
 [[noreturn]] void fail_run(const char* message);
 
 // Ends the run because standard input has ended and no answer can be read.
 [[noreturn]] void input_ended();
 
-// Marks `file`, created as `name`, as the sheet being written: a run that
-// fails before release_sheet() closes and removes it.
-void guard_sheet(std::FILE* file, const char* name);
+// Marks `file` as the sheet being written into the unfinished copy `copy`
+// (empty when written in place, as on a device): a run that fails before
+// release_sheet() closes it and removes the copy, never a file in place.
+void guard_sheet(std::FILE* file, const char* copy);
 void release_sheet();
 
 // Flushes standard output and gives the run's exit status: 0, or 1 after a

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,33 +13,66 @@
 
 namespace {
 
-// The unfinished copy of this run, removed when a signal ends the run.
-// A run writes one replacement at a time.
+// The signals whose default action ends the run, and that can be caught:
+// each removes the unfinished copy first. SIGPIPE and SIGXFSZ come from a
+// write to a closed pipe or beyond the file-size limit, in the middle of
+// the sheet.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,
+                                  SIGTERM, SIGPIPE, SIGXFSZ};
+
+// The unfinished copy of this run, removed when a signal ends the run; it
+// counts only while `pending_set` is 1, so a handler never reads a name
+// half written. A run writes one replacement at a time.
 char pending_copy[PATH_MAX + 1];
+volatile std::sig_atomic_t pending_set = 0;
 
 void remove_pending_and_die(int sig) {
-  if (pending_copy[0] != '\0') unlink(pending_copy);
+  if (pending_set != 0) unlink(pending_copy);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
-void remember_pending(const std::string& temp) {
-  static bool handlers_installed = false;
-  if (!handlers_installed) {
-    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-      struct sigaction old;
-      if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
-        std::signal(sig, remove_pending_and_die);
-      }
-    }
-    handlers_installed = true;
+// Keeps the ending signals away while the copy and its record change, so
+// a copy is never created or renamed without the handler knowing it.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : kEndingSignals) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &before_);
   }
-  if (temp.size() < sizeof pending_copy) {
-    std::memcpy(pending_copy, temp.c_str(), temp.size() + 1);
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+void install_handlers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  struct sigaction action {};
+  action.sa_handler = remove_pending_and_die;
+  sigfillset(&action.sa_mask);
+  for (int sig : kEndingSignals) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
+      sigaction(sig, &action, nullptr);
+    }
   }
 }
 
-void forget_pending() { pending_copy[0] = '\0'; }
+// Records `temp` as the pending copy; called with the signals held.
+void remember_pending(const std::string& temp) {
+  if (temp.size() >= sizeof pending_copy) return;
+  std::memcpy(pending_copy, temp.c_str(), temp.size() + 1);
+  pending_set = 1;
+}
+
+void forget_pending() { pending_set = 0; }
 
 // The folder part of `path`, with its slash ("" for the current folder).
 std::string folder_of(const std::string& path) {
@@ -45,14 +80,32 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+// True when the link `path` lives in /proc, where /dev/stdout and
+// /dev/fd/N lead: such a link names an open file, not a place, and what it
+// reads is no name a copy could be renamed to.
+bool is_descriptor_link(const std::string& path) {
+  struct statfs fs;
+  const std::string folder = folder_of(path);
+  return statfs(folder.empty() ? "." : folder.c_str(), &fs) == 0 &&
+         fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // Follows symbolic links from `path` to the file they finally name, which
-// need not exist yet; false with errno set when the path cannot be followed.
-bool resolve_links(const char* path, std::string& target) {
+// need not exist yet; false with errno set when the path cannot be
+// followed. `in_place` is set when a descriptor link is met: the path is
+// then written through as it stands.
+bool resolve_links(const char* path, std::string& target, bool& in_place) {
   target = path;
+  in_place = false;
   for (int depth = 0; depth < 40; ++depth) {
     struct stat st;
     if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
     if (!S_ISLNK(st.st_mode)) return true;
+    if (is_descriptor_link(target)) {
+      target = path;
+      in_place = true;
+      return true;
+    }
     char link[PATH_MAX];
     const ssize_t n = readlink(target.c_str(), link, sizeof link);
     if (n < 0) return false;
@@ -73,12 +126,31 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// Gives the copy the owner, group and permission bits of the file it
+// replaces, as far as this run may; a copy that cannot take them is still
+// a good sheet, so failures are ignored.
+void take_over(int fd, const struct stat& old) {
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // The copy keeps this run's own owner and group.
+  }
+  fchmod(fd, old.st_mode & 07777);
+}
+
+// Opens `path` for writing where it stands.
+bool open_in_place(ReplacingFile& out, const std::string& path) {
+  out.file = std::fopen(path.c_str(), "w");
+  out.target = path;
+  return out.file != nullptr;
+}
+
 }  // namespace
 
 bool open_replacing(ReplacingFile& out, const char* path) {
   out = ReplacingFile{};
   std::string target;
-  if (!resolve_links(path, target)) return false;
+  bool in_place = false;
+  if (!resolve_links(path, target, in_place)) return false;
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return false;
@@ -87,18 +159,24 @@ bool open_replacing(ReplacingFile& out, const char* path) {
     errno = EISDIR;
     return false;
   }
-  if (exists && !S_ISREG(st.st_mode)) {
-    out.file = std::fopen(target.c_str(), "w");
-    out.target = target;
-    return out.file != nullptr;
+  if (in_place || (exists && !S_ISREG(st.st_mode))) {
+    return open_in_place(out, target);
   }
-  if (exists && access(target.c_str(), W_OK) != 0) return false;
+  if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return false;
+  }
+  install_handlers();
   std::string temp = folder_of(target) + ".partial-XXXXXX";
+  SignalsHeld held;
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   remember_pending(temp);
-  const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
-  std::FILE* file = fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
+  if (exists) {
+    take_over(fd, st);
+  } else {
+    fchmod(fd, new_file_mode());
+  }
+  std::FILE* file = fdopen(fd, "w");
   if (file == nullptr) {
     const int error = errno;
     close(fd);
@@ -125,6 +203,7 @@ bool commit_replacing(ReplacingFile& out) {
   if (std::fclose(out.file) != 0 && error == 0) error = errno;
   out.file = nullptr;
   if (!out.temp.empty()) {
+    SignalsHeld held;
     if (error == 0 && std::rename(out.temp.c_str(), out.target.c_str()) != 0) {
       error = errno;
     }
@@ -140,6 +219,7 @@ void abandon_replacing(ReplacingFile& out) {
   if (out.file != nullptr) std::fclose(out.file);
   out.file = nullptr;
   if (!out.temp.empty()) {
+    SignalsHeld held;
     unlink(out.temp.c_str());
     forget_pending();
     out.temp.clear();

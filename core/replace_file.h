@@ -3,9 +3,13 @@
 // The new contents are written beside the destination under a temporary
 // name and renamed onto it when they are complete and closed without error,
 // so a run that is cut short never destroys a file that was already there
-// and never leaves half a file. Devices and FIFOs (/dev/full, /dev/stdout)
+// and never leaves half a file; a signal that ends the run (Ctrl-C, a hang
+// up, a closed pipe, the file-size limit) removes the unfinished copy too.
+// Devices, FIFOs and the links to a descriptor (/dev/full, /dev/stdout)
 // cannot be replaced and are written in place; a symbolic link is followed,
-// so the file it points to is replaced and the link stays.
+// so the file it points to is replaced and the link stays. The replaced
+// file keeps its permission bits (and its owner and group where the run
+// may give them); a new one gets 0666 less the umask.
 #pragma once
 
 #include <cstdio>

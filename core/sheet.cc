@@ -1,12 +1,56 @@
 #include "sheet.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "console.h"
 #include "dice.h"
 #include "prompt.h"
+#include "replace_file.h"
 #include "tables.h"
+
+namespace {
+
+// The sheet this run writes: a copy beside the typed name until it is
+// complete, so a file of that name stays as it was until then.
+ReplacingFile sheet;
+
+// The typed line without its white space. stripspc works on NUL-terminated
+// text, so each stretch between NUL bytes is stripped on its own; the NUL
+// bytes are no white space and stay.
+std::string without_spaces(std::string line) {
+  std::string name;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = std::min(line.find('\0', at), line.size());
+    name += stripspc(line.data() + at);
+    if (end == line.size()) return name;
+    name += '\0';
+    at = end + 1;
+  }
+}
+
+// The characters a name has, NUL bytes (which no file name can hold) not
+// counted.
+std::size_t characters(const std::string& name) {
+  return name.size() - static_cast<std::size_t>(
+                           std::count(name.begin(), name.end(), '\0'));
+}
+
+// The name as a message shows it, each NUL byte as ^@.
+std::string visible(const std::string& name) {
+  std::string shown;
+  for (char c : name) {
+    if (c == '\0') {
+      shown += "^@";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
 
 std::FILE* open_sheet(const char* heading, const char* prompt,
                       const char* fallback, std::string& name) {
@@ -15,19 +59,17 @@ std::FILE* open_sheet(const char* heading, const char* prompt,
     std::fputs(prompt, stdout);
     std::string line;
     if (!read_line(line) && !first) input_ended();
-    const bool has_nul = line.find('\0') != std::string::npos;
-    line.resize(std::strlen(stripspc(line.data())));
-    name = line.size() < 2 ? fallback : line;
-    if (has_nul) {
+    const std::string typed = without_spaces(line);
+    name = characters(typed) < 2 ? fallback : typed;
+    if (name.find('\0') != std::string::npos) {
       std::printf("Cannot create file %s: a file name cannot hold a NUL "
                   "character\n",
-                  name.c_str());
+                  visible(name).c_str());
       continue;
     }
-    std::FILE* file = std::fopen(name.c_str(), "w");
-    if (file != nullptr) {
-      guard_sheet(file, name.c_str());
-      return file;
+    if (open_replacing(sheet, name.c_str())) {
+      guard_sheet(sheet.file, sheet.temp.c_str());
+      return sheet.file;
     }
     std::printf("Cannot create file %s: %s\n", name.c_str(),
                 std::strerror(errno));
@@ -91,18 +133,12 @@ void write_years(std::FILE* file, int age, const YEAR* YE) {
   }
 }
 
-void close_sheet(std::FILE* file, const std::string& name) {
-  int error = 0;
-  if (std::fflush(file) != 0) {
-    error = errno;
-  } else if (std::ferror(file)) {
-    error = EIO;
-  }
-  if (std::fclose(file) != 0 && error == 0) error = errno;
+// `file` is the stream of `sheet`, which open_sheet returned.
+void close_sheet(std::FILE* /*file*/, const std::string& name) {
   release_sheet();
-  if (error != 0) {
+  if (!commit_replacing(sheet)) {
     const std::string message =
-        "cannot write " + name + ": " + std::strerror(error);
+        "cannot write " + name + ": " + std::strerror(errno);
     fail_run(message.c_str());
   }
 }

@@ -10,8 +10,10 @@
 #include "sheet_synthra.h"
 
 // Prints `heading` (when not null) and `prompt`, reads a file name and
-// creates the file, asking again while it cannot be created; a name shorter
-// than 2 characters once white space is removed gives `fallback`.
+// starts the sheet, asking again while it cannot be created there; a name
+// shorter than 2 characters once white space is removed (NUL bytes not
+// counted) gives `fallback`, and a longer one holding a NUL is refused. An
+// existing file of the name stays as it was until close_sheet.
 std::FILE* open_sheet(const char* heading, const char* prompt,
                       const char* fallback, std::string& name);
 
@@ -32,7 +34,8 @@ void write_family(std::FILE* file, const char* const* family, int sib,
 // One block per year of the history, each with its person when it has one.
 void write_years(std::FILE* file, int age, const YEAR* YE);
 
-// Closes the sheet; a write or close error ends the run with status 1.
+// Closes the sheet and puts it in place of any file of its name; a write
+// or close error ends the run with status 1, that file left as it was.
 void close_sheet(std::FILE* file, const std::string& name);
 
 // Writes the character sheet; synthra's has the full set of blocks.

@@ -2,6 +2,7 @@
 #include "replace_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,67 @@ TEST_F(ReplaceFileTest, NamesThatCannotBeCreatedAreRefusedWithTheirReason) {
     EXPECT_EQ(errno, c.error) << c.name;
   }
   EXPECT_EQ(names(), std::vector<std::string>{"folder"});
+}
+
+TEST_F(ReplaceFileTest, ALinkToNoFileYetCreatesThatFile) {
+  ASSERT_EQ(symlink("future", path("link").c_str()), 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("link").c_str()));
+  std::fputs("new\n", out.file);
+  ASSERT_TRUE(commit_replacing(out));
+  EXPECT_EQ(read("future"), "new\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"future", "link"}));
+}
+
+TEST_F(ReplaceFileTest, RootReplacingAnotherUsersFileKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  put("theirs", "old\n", 0640);
+  ASSERT_EQ(chown(path("theirs").c_str(), 65534, 65534), 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("theirs").c_str()));
+  ASSERT_TRUE(commit_replacing(out));
+  struct stat st;
+  ASSERT_EQ(stat(path("theirs").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The links to a descriptor (/dev/stdout, /dev/fd/N) name an open file,
+// whatever that file is: they are written through, never replaced, even
+// when the descriptor is open on a regular file.
+TEST_F(ReplaceFileTest, DescriptorLinksAreWrittenInPlace) {
+  put("open", "old\n", 0644);
+  const int fd = open(path("open").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const std::string number = std::to_string(fd);
+  for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number}) {
+    ReplacingFile out;
+    ASSERT_TRUE(open_replacing(out, name.c_str())) << name;
+    EXPECT_TRUE(out.temp.empty()) << name;
+    EXPECT_EQ(out.target, name);
+    std::fputs("new\n", out.file);
+    EXPECT_TRUE(commit_replacing(out)) << name;
+    EXPECT_EQ(read("open"), "new\n") << name;
+  }
+  close(fd);
+  EXPECT_EQ(names(), std::vector<std::string>{"open"});
+}
+
+TEST_F(ReplaceFileTest, AFifoIsWrittenInPlace) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  const int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("fifo").c_str()));
+  EXPECT_TRUE(out.temp.empty());
+  std::fputs("a sheet\n", out.file);
+  EXPECT_TRUE(commit_replacing(out));
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 8);
+  EXPECT_STREQ(got, "a sheet\n");
+  close(reader);
+  EXPECT_EQ(names(), std::vector<std::string>{"fifo"});
 }
 
 TEST_F(ReplaceFileTest, ADeviceIsWrittenInPlaceAndItsErrorsReported) {

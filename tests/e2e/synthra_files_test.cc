@@ -20,21 +20,6 @@ std::string up_to_the_name() {
 
 }  // namespace
 
-TEST(SynthraFiles, EndOfInputAtTheSkillNamePromptRemovesEvenAFileThatWasThere) {
-  const std::string dir = fresh_dir();
-  FILE* old = std::fopen((dir + "/charfile").c_str(), "w");
-  std::fputs("an older sheet\n", old);
-  std::fclose(old);
-  Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + "\n");
-  how.dir = dir;
-  const Outcome r = run(how);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(lines_of(r.err).size(), 1u);
-  EXPECT_TRUE(r.files().empty());
-  const std::string tail = "Output long or short skill names? (l/s) ";
-  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
-}
-
 TEST(SynthraFiles, AFailedCreationAsksForTheNameAgainWithoutTheHeading) {
   const std::string dir = fresh_dir();
   mkdir((dir + "/folder").c_str(), 0700);

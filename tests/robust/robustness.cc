@@ -1,6 +1,7 @@
 // Runs synthra and fateline on many generated standard-input streams and
 // counts every run that crashes, hangs, trips a sanitizer, ends with an
-// unexpected status, or leaves anything but one complete sheet behind.
+// unexpected status, or leaves anything but one complete sheet behind; a
+// file that was there before stays as it was unless a sheet replaced it.
 //
 //   robustness [--runs N] [--seed S] [--jobs J] [--keep DIR]
 #include <dirent.h>
@@ -97,6 +98,20 @@ std::string mutated(Rng& rng, const std::string& session) {
   return text;
 }
 
+// Now and then the text ends early: before its last line (the last answer,
+// after the sheet is named) or after any line.
+std::string cut_short(Rng& rng, const std::string& text) {
+  const int roll = uniform(rng, 0, 11);
+  if (roll > 1) return text;
+  const std::vector<std::string> lines = lines_of(text);
+  if (lines.empty()) return text;
+  const size_t keep = roll == 0 ? lines.size() - 1
+                                : static_cast<size_t>(uniform(rng, 0, static_cast<int>(lines.size())));
+  std::string cut;
+  for (size_t i = 0; i < keep; ++i) cut += lines[i] + "\n";
+  return cut;
+}
+
 std::string synthra_session(Rng& rng) {
   using namespace script;
   switch (uniform(rng, 0, 3)) {
@@ -114,6 +129,14 @@ std::string synthra_session(Rng& rng) {
       return "r\ns\ny\ny\n0\n1\nn\n" + role(23) + even_points() +
              no_natures() + pickups(40, {19, 21, 24, 26}) + finish(17);
   }
+}
+
+// The contents of a file that was there before the run.
+constexpr const char* kOldText = "the player's own notes\n";
+
+// ": " and the first of `files`, for a report; "" when there is none.
+std::string first_of(const std::vector<std::string>& files) {
+  return files.empty() ? "" : ": " + files[0];
 }
 
 struct Tally {
@@ -172,11 +195,22 @@ void check_one(Rng& rng, Tally& tally) {
     const int kind = uniform(rng, 0, 2);
     input = kind == 0   ? random_bytes(rng)
             : kind == 1 ? random_answers(rng)
-                        : mutated(rng, synthra_session(rng));
+                        : cut_short(rng, mutated(rng, synthra_session(rng)));
   }
   Invocation how(fateline ? FATELINE_BIN : SYNTHRA_BIN, args, input,
                  1000000000 + uniform(rng, 0, 65535));
   how.seconds = 10;
+  // One run in three finds a file of a name it may write already there.
+  std::string old_name;
+  if (uniform(rng, 0, 2) == 0) {
+    static const char* const names[] = {"charfile", "vamp", "wolf"};
+    old_name = fateline ? "lifefile" : names[uniform(rng, 0, 2)];
+    how.dir = fresh_dir();
+    if (FILE* file = std::fopen((how.dir + "/" + old_name).c_str(), "w")) {
+      std::fputs(kOldText, file);
+      std::fclose(file);
+    }
+  }
   const auto start = std::chrono::steady_clock::now();
   const Outcome r = run(how);
   const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -186,7 +220,18 @@ void check_one(Rng& rng, Tally& tally) {
   }
   ++tally.runs;
   const char* name = fateline ? "fateline" : "synthra";
-  const std::vector<std::string> files = r.files();
+  // What the run left, less a file that was there before and is unchanged.
+  std::vector<std::string> files = r.files();
+  bool old_kept = false;
+  if (!old_name.empty()) {
+    const auto old = std::find(files.begin(), files.end(), old_name);
+    if (old != files.end() && r.file(old_name) == kOldText) {
+      files.erase(old);
+      old_kept = true;
+    }
+  }
+  const bool old_lost = !old_name.empty() && !old_kept &&
+                        (r.status != 0 || files != std::vector<std::string>{old_name});
   std::string problem;
   if (r.timed_out) {
     ++tally.hangs;
@@ -198,13 +243,15 @@ void check_one(Rng& rng, Tally& tally) {
   } else if (r.status < 0) {
     ++tally.crashes;
     problem = "killed by a signal";
+  } else if (old_lost) {
+    problem = "the file " + old_name + " that was there is gone or changed";
   } else if (r.status == 0) {
     const bool usage =
         r.out.find("Usage: fateline [16 <= age <= 28]\n") != std::string::npos;
     SheetFacts facts;
     if (!r.err.empty()) problem = "status 0 with a message on standard error";
     else if (usage && !files.empty()) problem = "usage line, yet a file";
-    else if (!usage && files.size() != 1) problem = std::to_string(files.size()) + " files after status 0";
+    else if (!usage && files.size() != 1) problem = std::to_string(files.size()) + " files after status 0" + first_of(files);
     else if (!usage) {
       const std::string sheet = r.file(files[0]);
       const std::vector<std::string> problems =
@@ -213,7 +260,7 @@ void check_one(Rng& rng, Tally& tally) {
       ++(fateline ? tally.fateline_sheets : tally.synthra_sheets);
     }
   } else if (r.status == 1) {
-    if (!files.empty()) problem = "a file is left after status 1";
+    if (!files.empty()) problem = "a file is left after status 1" + first_of(files);
     else if (lines_of(r.err).size() != 1) problem = "status 1 without exactly one message line";
   } else {
     problem = "exit status " + std::to_string(r.status);

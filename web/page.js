@@ -139,15 +139,22 @@
     hooks.waiting = false;
     answer.disabled = true;
     send.disabled = true;
+    // The sheet is the file the run created; it is read whatever
+    // permissions the program gave it.
     let sheet = null;
+    const FS = r.module.FS;
+    const strict = FS.ignorePermissions;
+    FS.ignorePermissions = true;
     try {
-      const made = listFiles(r.module.FS, '/', []).filter((p) => !r.before.has(p));
+      const made = listFiles(FS, '/', []).filter((p) => !r.before.has(p));
       if (made.length > 0) {
-        const data = r.module.FS.readFile(made[0]);
+        const data = FS.readFile(made[0]);
         sheet = { name: relativeName(made[0]), text: new TextDecoder('utf-8').decode(data), bytes: data };
       }
     } catch (e) {
       sheet = null;
+    } finally {
+      FS.ignorePermissions = strict;
     }
     finish.hidden = false;
     if (sheet) {

@@ -241,7 +241,7 @@ def main():
                 run_case(args, browser, case, scratch)
                 passed += 1
                 print(f"PASS {case.name} ({time.monotonic() - start:.2f} s)", flush=True)
-            except (Failure, cdp.ProtocolError, subprocess.TimeoutExpired) as e:
+            except Exception as e:  # noqa: BLE001 -- one case fails, the rest run
                 failed += 1
                 print(f"FAIL {case.name}: {e}", flush=True)
     finally:

@@ -11,7 +11,9 @@
 //   sheet        {name, text} once the program has written its sheet, else
 //                null (name as the program wrote it, relative to its folder);
 //   status       the exit status once the program has ended, else null;
-//   printable    the printable sheet's HTML once it is shown, else null.
+//   printable    the printable sheet's HTML once it is shown, else null;
+//   firstQuestionAt  when the run first waited for an answer, in ms since
+//                the page began to load (performance.now()), else null.
 // The answer box is the element with id "answer".
 //
 // URL parameters: ?program=synthra or ?program=fateline&age=20 start that
@@ -49,7 +51,7 @@
 
   const hooks = {
     program: null, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
-    waiting: false, sheet: null, status: null, printable: null,
+    waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
   };
   window.synthra = hooks;
 
@@ -231,7 +233,7 @@
     run = r;
     Object.assign(hooks, {
       program, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
-      waiting: false, sheet: null, status: null, printable: null,
+      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
     });
     terminal.replaceChildren();
     finish.hidden = true;
@@ -251,6 +253,7 @@
     const made = factory({
       synthraRead(size) {
         flushAll(r);
+        if (r === run && hooks.firstQuestionAt === null) hooks.firstQuestionAt = performance.now();
         return new Promise((resolve) => {
           r.resolve = resolve;
           r.asked = size;

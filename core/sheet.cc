@@ -30,13 +30,6 @@ std::string without_spaces(std::string line) {
   }
 }
 
-// The characters a name has, NUL bytes (which no file name can hold) not
-// counted.
-std::size_t characters(const std::string& name) {
-  return name.size() - static_cast<std::size_t>(
-                           std::count(name.begin(), name.end(), '\0'));
-}
-
 // The name as a message shows it, each NUL byte as ^@.
 std::string visible(const std::string& name) {
   std::string shown;
@@ -60,7 +53,7 @@ std::FILE* open_sheet(const char* heading, const char* prompt,
     std::string line;
     if (!read_line(line) && !first) input_ended();
     const std::string typed = without_spaces(line);
-    name = characters(typed) < 2 ? fallback : typed;
+    name = typed.size() < 2 ? fallback : typed;
     if (name.find('\0') != std::string::npos) {
       std::printf("Cannot create file %s: a file name cannot hold a NUL "
                   "character\n",

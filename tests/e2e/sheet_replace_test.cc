@@ -243,9 +243,9 @@ TEST(ExistingSheetFile, ADeviceSurvivesACutRun) {
   }
 }
 
-// A name is its characters less white space; NUL bytes, which no file name
-// can hold, do not count. Fewer than two characters give the default name
-// silently; a longer name holding a NUL is refused and shown with ^@.
+// A name is its characters less white space; a NUL byte is no white space.
+// Fewer than two characters give the default name silently, whatever they
+// are; a longer name holding a NUL is refused and shown with ^@.
 TEST(SheetFileName, NulBytesInATypedName) {
   using namespace std::string_literals;
   const struct {
@@ -253,9 +253,10 @@ TEST(SheetFileName, NulBytesInATypedName) {
     const char* shown;  // in the refusal; null when the default is taken
   } cases[] = {
       {"\0"s, nullptr},
-      {"a\0"s, nullptr},
-      {" \0\t\0 \r"s, nullptr},
-      {"\0x\0"s, nullptr},
+      {" \0\t \r"s, nullptr},
+      {"a\0"s, "a^@"},
+      {" \0\t\0 \r"s, "^@^@"},
+      {"\0x\0"s, "^@x^@"},
       {"ab\0"s, "ab^@"},
       {"\0a b\0c"s, "^@ab^@c"},
   };

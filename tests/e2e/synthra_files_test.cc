@@ -9,6 +9,7 @@
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "e2e/sheet_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ std::string up_to_the_name() {
 }  // namespace
 
 TEST(SynthraFiles, EndOfInputAtTheSkillNamePromptRemovesEvenAFileThatWasThere) {
-  const std::string dir = fresh_dir();
-  FILE* old = std::fopen((dir + "/charfile").c_str(), "w");
+  const TempDir dir;
+  FILE* old = std::fopen((dir / "charfile").c_str(), "w");
   std::fputs("an older sheet\n", old);
   std::fclose(old);
   Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + "\n");
-  how.dir = dir;
+  how.dir = dir.path();
   const Outcome r = run(how);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines_of(r.err).size(), 1u);
@@ -36,10 +37,10 @@ TEST(SynthraFiles, EndOfInputAtTheSkillNamePromptRemovesEvenAFileThatWasThere) {
 }
 
 TEST(SynthraFiles, AFailedCreationAsksForTheNameAgainWithoutTheHeading) {
-  const std::string dir = fresh_dir();
-  mkdir((dir + "/folder").c_str(), 0700);
+  const TempDir dir;
+  mkdir((dir / "folder").c_str(), 0700);
   Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + "folder\nhero\ns\n");
-  how.dir = dir;
+  how.dir = dir.path();
   const Outcome r = run(how);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");

@@ -3,7 +3,6 @@
 // unexpected status, or leaves anything but one complete sheet behind.
 //
 //   robustness [--runs N] [--seed S] [--jobs J] [--keep DIR]
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,17 +125,6 @@ std::mutex report_lock;
 std::string keep_dir;
 std::atomic<int> kept{0};
 
-void remove_folder(const std::string& dir) {
-  if (DIR* folder = opendir(dir.c_str())) {
-    while (dirent* entry = readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") std::remove((dir + "/" + name).c_str());
-    }
-    closedir(folder);
-  }
-  rmdir(dir.c_str());
-}
-
 // Prints what went wrong and keeps the input that did it.
 void report(const char* program, const std::vector<std::string>& args,
             const std::string& input, const std::string& what) {
@@ -223,7 +211,6 @@ void check_one(Rng& rng, Tally& tally) {
     ++tally.other;
   }
   if (!problem.empty()) report(name, args, input, problem);
-  remove_folder(r.dir);
 }
 
 }  // namespace

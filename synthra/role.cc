@@ -13,8 +13,7 @@ namespace {
 constexpr int kLastRolePage = final_page(kRoleCount - 1);  // 30 to 44
 static_assert(kLastRolePage == 30);
 
-// A Techie chooses from the TECH skills, a Jockey from the heavy-machine
-// and pilot skills.
+// A Techie completes the package from pages of the TECH skills.
 constexpr int kLastTechPage = final_page(kLastTech);  // 94 to 108
 static_assert(kLastTechPage == 94);
 

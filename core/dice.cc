@@ -4,8 +4,25 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace {
+
+void c_seed(unsigned seed) { std::srand(seed); }
+int c_next() { return std::rand(); }
+
+Generator generator{c_seed, c_next};
+int (*scripted_face)(int size) = nullptr;
+
+int next_face(int size) {
+  if (scripted_face != nullptr) return scripted_face(size);
+  return die_face(size, generator.next() & 0x7FFF);
+}
+
+}  // namespace
+
+void use_generator(Generator g) { generator = g; }
+
 void seed_dice() {
-  std::srand(static_cast<unsigned short>(std::time(nullptr)));
+  generator.seed(static_cast<unsigned short>(std::time(nullptr)));
 }
 
 int die_face(int size, int r) {
@@ -14,6 +31,8 @@ int die_face(int size, int r) {
 
 int die_roll(int num, int size) {
   int sum = 0;
-  for (int i = 0; i < num; ++i) sum += die_face(size, std::rand() & 0x7FFF);
+  for (int i = 0; i < num; ++i) sum += next_face(size);
   return sum;
 }
+
+void use_faces(int (*face)(int size)) { scripted_face = face; }

@@ -109,19 +109,25 @@ void write_family(std::FILE* file, const char* const* family, int sib,
   }
 }
 
+namespace {
+
+// Rolls the sex, then the role, of a person met in a year and writes them,
+// then the person's look and motivations.
+void write_met_person(std::FILE* file, const PERSON& P) {
+  std::fprintf(file, "Sex (Change if desired)   :  %s\n", roll_entry(gender));
+  std::fprintf(file, "Their role                :  %s\n", roll_entry(roles));
+  write_person(file, P, false);
+}
+
+}  // namespace
+
 void write_years(std::FILE* file, int age, const YEAR* YE) {
   for (int y = 0; y < age - 16; ++y) {
     std::fprintf(file, "Fateline %2d:  ", y + 16);
     for (int j = 0; j < YE[y].num; ++j) {
       std::fprintf(file, "%s\n", YE[y].event[j]);
     }
-    if (YE[y].pflag != 0) {
-      std::fprintf(file, "Sex (Change if desired)   :  %s\n",
-                   gender[die_roll(1, 4) - 1]);
-      std::fprintf(file, "Their role                :  %s\n",
-                   roles[die_roll(1, 45) - 1]);
-      write_person(file, YE[y].P, false);
-    }
+    if (YE[y].pflag != 0) write_met_person(file, YE[y].P);
     std::fputs("\n", file);
   }
 }

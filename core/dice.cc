@@ -6,10 +6,16 @@
 
 namespace {
 
-void std_seed(unsigned seed) { std::srand(seed); }
-int std_next() { return std::rand(); }
+void c_seed(unsigned seed) { std::srand(seed); }
+int c_next() { return std::rand(); }
 
-Generator generator = {std_seed, std_next};
+Generator generator{c_seed, c_next};
+int (*scripted_face)(int size) = nullptr;
+
+int next_face(int size) {
+  if (scripted_face != nullptr) return scripted_face(size);
+  return die_face(size, generator.next() & 0x7FFF);
+}
 
 }  // namespace
 
@@ -25,6 +31,8 @@ int die_face(int size, int r) {
 
 int die_roll(int num, int size) {
   int sum = 0;
-  for (int i = 0; i < num; ++i) sum += die_face(size, generator.next() & 0x7FFF);
+  for (int i = 0; i < num; ++i) sum += next_face(size);
   return sum;
 }
+
+void use_faces(int (*face)(int size)) { scripted_face = face; }

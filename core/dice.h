@@ -1,14 +1,21 @@
 // Dice: the only source of randomness in both programs.
+//
+// Two layers: a raw generator (the C library's unless replaced, so a run
+// repeats exactly what that generator gives), and the faces the dice show
+// from its values. Tests script the faces themselves through use_faces.
 #pragma once
 
-// The pseudo-random generator behind the dice: std::srand and std::rand
-// unless a build or a test installs another.
+#include <cstddef>
+
+// A raw pseudo-random generator: `seed` starts its sequence and `next`
+// gives its next value, of which the dice use the low 15 bits.
 struct Generator {
   void (*seed)(unsigned seed);
   int (*next)();
 };
 
-// Installs `g` as the generator for every later seed and roll.
+// Makes `g` the generator behind seed_dice() and die_roll(); it is
+// std::srand/std::rand unless replaced.
 void use_generator(Generator g);
 
 // Seeds the generator once per run from the clock's low 16 bits, so a run
@@ -21,3 +28,14 @@ int die_face(int size, int r);
 
 // The sum of `num` dice of `size` sides; 0 dice (or fewer) roll nothing.
 int die_roll(int num, int size);
+
+// Makes `face` give the face of every die rolled from now on, in place of
+// the generator; nullptr hands the dice back to the generator. This lets a
+// test say which faces the dice show.
+void use_faces(int (*face)(int size));
+
+// One entry of `table`, drawn by one die of the table's size.
+template <class Entry, std::size_t N>
+const Entry& roll_entry(const Entry (&table)[N]) {
+  return table[die_roll(1, static_cast<int>(N)) - 1];
+}

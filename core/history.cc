@@ -1,50 +1,82 @@
 #include "history.h"
 
+#include <cstddef>
+
+#include "dice.h"
+#include "person.h"
 #include "table_checks.h"
 #include "tables.h"
 
 namespace {
 
-// Detail lines of the disasters and strokes of luck, by sub-roll band.
+// True when the upper ends of the bands rise to 10 and there is one band
+// for each entry of the table: a d10 then always picks an entry.
+template <std::size_t N>
+constexpr bool bands_cover_d10(const int (&upper)[N],
+                               const char* const (&)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (upper[i] < 1 || (i > 0 && upper[i] <= upper[i - 1])) return false;
+  return upper[N - 1] == 10;
+}
+
+// Detail lines of the disasters and strokes of luck, by sub-roll band: a
+// d10 roll picks the first entry whose band's upper end it does not exceed.
 constexpr const char* const blackmail[3] = {
     "You are being blackmailed",
     "A secret of yours was exposed",
     "A close friend sold you out"};
+constexpr int blackmail_bands[] = {3, 7, 10};
+static_assert(bands_cover_d10(blackmail_bands, blackmail));
 constexpr const char* const accident[4] = {
     "Horribly disfigured from accident",
     "Hospitalized for 1d10 months",
     "Lost 1d10 months of memory of that year",
     "Nightmares of the accident every night"};
+constexpr int accident_bands[] = {4, 6, 8, 10};
+static_assert(bands_cover_d10(accident_bands, accident));
 constexpr const char* const killed[3] = {
     "They died accidentally",
     "They were murdered by persons unknown",
     "They were murdered and you know who did it"};
+constexpr int killed_bands[] = {5, 8, 10};
+static_assert(bands_cover_d10(killed_bands, killed));
 constexpr const char* const accusation[5] = {
     "The accusation is theft",
     "The accusation is fraud",
     "The accusation is murder",
     "The accusation is treason",
     "The accusation is corporate espionage"};
+constexpr int accusation_bands[] = {3, 5, 8, 9, 10};
+static_assert(bands_cover_d10(accusation_bands, accusation));
 constexpr const char* const hunted[4] = {
     "Only a couple of local cops want you",
     "The whole city police force wants you",
     "The state police want you",
     "The federal police want you"};
+constexpr int hunted_bands[] = {3, 6, 8, 10};
+static_assert(bands_cover_d10(hunted_bands, hunted));
 constexpr const char* const corporation[4] = {
     "A small, local firm",
     "A large firm with offices citywide",
     "A powerful national corporation",
     "A multi-national conglomerate with its own army"};
+constexpr int corporation_bands[] = {3, 6, 8, 10};
+static_assert(bands_cover_d10(corporation_bands, corporation));
 constexpr const char* const incapacity[3] = {
     "A nervous disorder",
     "A mental problem",
     "Major psychosis.  Voices, violent, irrational, etc."};
+constexpr int incapacity_bands[] = {3, 7, 10};
+static_assert(bands_cover_d10(incapacity_bands, incapacity));
 constexpr const char* const connection[3] = {
     "It's in the Police force",
     "It's in the Mayor's office",
     "It's in the boardroom of a megacorp"};
+constexpr int connection_bands[] = {4, 7, 10};
+static_assert(bands_cover_d10(connection_bands, connection));
 // The notes of luck rows 4 to 10.
-constexpr const char* const luck_note[7] = {
+constexpr int kFirstNotedLuck = 4;
+constexpr const char* const luck_note[10 - kFirstNotedLuck + 1] = {
     "Start martial art at +2, or add +1 to existing martial art",
     "Start an INT skill at +2, or add +1 to an existing INT skill",
     "Call on the exec once for a job, a loan or a way in",
@@ -56,13 +88,19 @@ constexpr const char* const luck_note[7] = {
 static_assert(all_begin_with(accusation, "The accusation is "));
 static_assert(all_begin_with(connection, "It's in the "));
 
-// The band of a d10 sub-roll: the index of the first band whose upper end
-// the roll does not exceed.
-template <size_t N>
+// The band a d10 sub-roll falls in, an index into the table of the bands.
+template <std::size_t N>
 int band(int roll, const int (&upper)[N]) {
   int i = 0;
   while (roll > upper[i]) ++i;
   return i;
+}
+
+// The entry of `table` that a d10 sub-roll picks through its bands.
+template <std::size_t N>
+const char* banded_entry(const char* const (&table)[N],
+                         const int (&upper)[N]) {
+  return table[band(die_roll(1, 10), upper)];
 }
 
 void add_line(YEAR* Y, const char* text) { Y->event[Y->num++] = text; }
@@ -84,35 +122,35 @@ void make_disaster(YEAR* Y, int32_t* eb, int16_t* stat) {
       add_line(Y, "You lost 1 point of Reflexes");
       break;
     case 4:
-      add_line(Y, blackmail[band(die_roll(1, 10), {3, 7, 10})]);
+      add_line(Y, banded_entry(blackmail, blackmail_bands));
       break;
     case 5: {
-      const int kind = band(die_roll(1, 10), {4, 6, 8, 10});
+      const int kind = band(die_roll(1, 10), accident_bands);
       if (kind == 0) stat[ATT] -= 5;
       add_line(Y, accident[kind]);
       break;
     }
     case 6:
-      add_line(Y, killed[band(die_roll(1, 10), {5, 8, 10})]);
+      add_line(Y, banded_entry(killed, killed_bands));
       break;
     case 7:
-      add_line(Y, accusation[band(die_roll(1, 10), {3, 5, 8, 9, 10})]);
+      add_line(Y, banded_entry(accusation, accusation_bands));
       break;
     case 8:
-      add_line(Y, hunted[band(die_roll(1, 10), {3, 6, 8, 10})]);
+      add_line(Y, banded_entry(hunted, hunted_bands));
       break;
     case 9:
-      add_line(Y, corporation[band(die_roll(1, 10), {3, 6, 8, 10})]);
+      add_line(Y, banded_entry(corporation, corporation_bands));
       break;
     default: {
-      const int kind = band(die_roll(1, 10), {3, 7, 10});
+      const int kind = band(die_roll(1, 10), incapacity_bands);
       if (kind != 1) stat[REF] -= 1;
       if (kind != 0) stat[CL] -= 1;
       add_line(Y, incapacity[kind]);
       break;
     }
   }
-  add_line(Y, gonna_do[die_roll(1, 5) - 1]);
+  add_line(Y, roll_entry(gonna_do));
 }
 
 void make_luck(YEAR* Y, int32_t* eb) {
@@ -120,27 +158,27 @@ void make_luck(YEAR* Y, int32_t* eb) {
   const int row = die_roll(1, 10);
   add_line(Y, lucky[row - 1]);
   if (row == 1) {
-    add_line(Y, connection[band(die_roll(1, 10), {4, 7, 10})]);
+    add_line(Y, banded_entry(connection, connection_bands));
   } else if (row == 2 || row == 3) {
     *eb += die_roll(1, 10) * 100;
   } else {
-    add_line(Y, luck_note[row - 4]);
+    add_line(Y, luck_note[row - kFirstNotedLuck]);
   }
 }
 
 void make_enemy(YEAR* Y) {
   Y->pflag = 1;
   add_line(Y, "Made an enemy");
-  add_line(Y, enemy[die_roll(1, 10) - 1]);
-  add_line(Y, cause[die_roll(1, 10) - 1]);
-  add_line(Y, whatcha_do[die_roll(1, 5) - 1]);
-  add_line(Y, resources[die_roll(1, 10) - 1]);
+  add_line(Y, roll_entry(enemy));
+  add_line(Y, roll_entry(cause));
+  add_line(Y, roll_entry(whatcha_do));
+  add_line(Y, roll_entry(resources));
 }
 
 void make_friend(YEAR* Y) {
   Y->pflag = 1;
   add_line(Y, "Made a friend");
-  add_line(Y, buddy[die_roll(1, 10) - 1]);
+  add_line(Y, roll_entry(buddy));
 }
 
 void make_love(YEAR* Y) {
@@ -151,12 +189,12 @@ void make_love(YEAR* Y) {
     Y->pflag = 1;
     if (love == 5) {
       add_line(Y, "Tragic love affair");
-      add_line(Y, tragic_love[die_roll(1, 10) - 1]);
+      add_line(Y, roll_entry(tragic_love));
     } else {
       add_line(Y, "Love affair with problems");
-      add_line(Y, problem_love[die_roll(1, 10) - 1]);
+      add_line(Y, roll_entry(problem_love));
     }
-    add_line(Y, mutual_feel[die_roll(1, 10) - 1]);
+    add_line(Y, roll_entry(mutual_feel));
   } else {
     add_line(Y, "Fast affairs and hot dates");
   }

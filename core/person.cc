@@ -2,8 +2,10 @@
 
 namespace {
 
-// An index into one of the ten-entry person tables.
-int16_t table_index() { return static_cast<int16_t>(die_roll(1, 10) - 1); }
+// An index into one of the person tables, drawn by one die of their size.
+int16_t table_index() {
+  return static_cast<int16_t>(die_roll(1, kPersonChoices) - 1);
+}
 
 }  // namespace
 

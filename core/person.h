@@ -1,9 +1,9 @@
 // The person and family-background generators.
 #pragma once
 
+#include "dice.h"
 #include "record.h"
 #include "tables.h"
-#include "dice.h"
 
 // Gives a person a random look and motivations: nine d10 rolls, in field
 // order.
@@ -17,19 +17,21 @@ inline constexpr const char* kFamilyOkay =
 
 // Gives the character a family background: rank, parents, family status,
 // childhood and up to seven siblings, rolled in that order.
+// Both programs' records have these fields.
 template <class Record>
 void make_family(Record* Punk) {
-  Punk->family[0] = fam_rank[die_roll(1, 10) - 1];
+  Punk->family[0] = roll_entry(fam_rank);
   Punk->family[1] = die_roll(1, 10) >= 7 ? kParentsLiving
-                                         : parents_bad[die_roll(1, 10) - 1];
+                                         : roll_entry(parents_bad);
   Punk->family[2] = die_roll(1, 10) >= 7 ? kFamilyOkay
-                                         : fam_tragedy[die_roll(1, 10) - 1];
-  Punk->family[3] = child_envir[die_roll(1, 10) - 1];
+                                         : roll_entry(fam_tragedy);
+  Punk->family[3] = roll_entry(child_envir);
+  // A d10 of 8 or more means none; 1 to 7 fill that many slots.
   Punk->sib = static_cast<int16_t>(die_roll(1, 10));
-  if (Punk->sib >= 8) Punk->sib = 0;
+  if (Punk->sib > kSiblings) Punk->sib = 0;
   for (int i = 0; i < Punk->sib; ++i) {
-    Punk->SI[i].trait[0] = gender[die_roll(1, 4) - 1];
-    Punk->SI[i].trait[1] = older[die_roll(1, 10) - 1];
-    Punk->SI[i].trait[2] = sib_feel[die_roll(1, 5) - 1];
+    Punk->SI[i].trait[0] = roll_entry(gender);
+    Punk->SI[i].trait[1] = roll_entry(older);
+    Punk->SI[i].trait[2] = roll_entry(sib_feel);
   }
 }

@@ -50,6 +50,9 @@ enum StatIndex {
   PSY, REP, RUN, LEAP, HUM, BTM, LIFT, SAVE
 };
 
+// The values of synthra's `wolf` field: which were-creature, if any.
+enum WereKind : int16_t { kNotWere = 0, kLycanthrope = 1, kFullWereWolf = 2 };
+
 namespace synthra {
 
 // synthra's character record.
@@ -68,7 +71,7 @@ struct CP {
   int16_t feed;             // days between feedings
   int16_t heal;             // points healed per day
   int16_t psy;              // non-zero with psychic powers
-  int16_t wolf;             // 0 neither, 1 lycanthrope, 2 full were-wolf
+  int16_t wolf;             // a WereKind: none, lycanthrope or full were-wolf
   int16_t quirks;           // used entries of QU
   const char* family[4];    // rank, parents, status, childhood
   char psycat[kPsycatRoom]; // psychic category code
@@ -101,11 +104,3 @@ struct CP {
 };
 
 }  // namespace fateline
-
-// True for synthra's full record, which has the skill list, the supernatural
-// fields and the character's own person.
-template <class Record>
-concept FullRecord = requires(Record r) {
-  r.SK;
-  r.ME;
-};

@@ -30,13 +30,6 @@ std::string without_spaces(std::string line) {
   }
 }
 
-// The characters a name has, NUL bytes (which no file name can hold) not
-// counted.
-std::size_t characters(const std::string& name) {
-  return name.size() - static_cast<std::size_t>(
-                           std::count(name.begin(), name.end(), '\0'));
-}
-
 // The name as a message shows it, each NUL byte as ^@.
 std::string visible(const std::string& name) {
   std::string shown;
@@ -60,7 +53,7 @@ std::FILE* open_sheet(const char* heading, const char* prompt,
     std::string line;
     if (!read_line(line) && !first) input_ended();
     const std::string typed = without_spaces(line);
-    name = characters(typed) < 2 ? fallback : typed;
+    name = typed.size() < 2 ? fallback : typed;
     if (name.find('\0') != std::string::npos) {
       std::printf("Cannot create file %s: a file name cannot hold a NUL "
                   "character\n",
@@ -116,19 +109,25 @@ void write_family(std::FILE* file, const char* const* family, int sib,
   }
 }
 
+namespace {
+
+// Rolls the sex, then the role, of a person met in a year and writes them,
+// then the person's look and motivations.
+void write_met_person(std::FILE* file, const PERSON& P) {
+  std::fprintf(file, "Sex (Change if desired)   :  %s\n", roll_entry(gender));
+  std::fprintf(file, "Their role                :  %s\n", roll_entry(roles));
+  write_person(file, P, false);
+}
+
+}  // namespace
+
 void write_years(std::FILE* file, int age, const YEAR* YE) {
   for (int y = 0; y < age - 16; ++y) {
     std::fprintf(file, "Fateline %2d:  ", y + 16);
     for (int j = 0; j < YE[y].num; ++j) {
       std::fprintf(file, "%s\n", YE[y].event[j]);
     }
-    if (YE[y].pflag != 0) {
-      std::fprintf(file, "Sex (Change if desired)   :  %s\n",
-                   gender[die_roll(1, 4) - 1]);
-      std::fprintf(file, "Their role                :  %s\n",
-                   roles[die_roll(1, 45) - 1]);
-      write_person(file, YE[y].P, false);
-    }
+    if (YE[y].pflag != 0) write_met_person(file, YE[y].P);
     std::fputs("\n", file);
   }
 }

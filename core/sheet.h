@@ -1,5 +1,6 @@
-// The character sheet: the file-name dialogue and the plain-text sheet,
-// in synthra's full form and fateline's shorter one.
+// The character sheet's shared pieces: the file-name dialogue, the blocks
+// both programs' sheets have, and the closing of the file. Each program's
+// `output` writes its sheet from them in its own order.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <string>
 
 #include "record.h"
-#include "sheet_synthra.h"
 
 // Prints `heading` (when not null) and `prompt`, reads a file name and
 // starts the sheet, asking again while it cannot be created there; a name
@@ -31,39 +31,10 @@ void write_person(std::FILE* file, const PERSON& P, bool own);
 void write_family(std::FILE* file, const char* const* family, int sib,
                   const SIBLING* SI);
 
-// One block per year of the history, each with its person when it has one.
+// One block per year of the history; a year that brings a person has the
+// person's sex and role rolled now, as they are written, and never stored.
 void write_years(std::FILE* file, int age, const YEAR* YE);
 
 // Closes the sheet and puts it in place of any file of its name; a write
 // or close error ends the run with status 1, that file left as it was.
 void close_sheet(std::FILE* file, const std::string& name);
-
-// Writes the character sheet; synthra's has the full set of blocks.
-template <class Record>
-void output(Record* Punk) {
-  std::string name;
-  std::FILE* file;
-  if constexpr (FullRecord<Record>) {
-    file = open_sheet("File Output:\n", "Please enter file name: ", "charfile",
-                      name);
-  } else {
-    file = open_sheet(nullptr, "Please enter output file name: ", "lifefile",
-                      name);
-  }
-  write_stats(file, Punk->stat);
-  std::fputs("\n", file);
-  write_money(file, Punk->eb);
-  if constexpr (FullRecord<Record>) {
-    write_character(file, Punk);
-  } else {
-    std::fputs("\n", file);
-  }
-  write_family(file, Punk->family, Punk->sib, Punk->SI);
-  std::fputs("\n", file);
-  if constexpr (FullRecord<Record>) {
-    write_natures(file, Punk);
-    std::fputs("\n", file);
-  }
-  write_years(file, Punk->age, Punk->YE);
-  close_sheet(file, name);
-}

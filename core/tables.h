@@ -6,22 +6,27 @@
 // repeated entries weight the draw.
 #pragma once
 
+#include "record.h"
+
+inline constexpr int kRoleCount = 45;     // entries of `roles`
+inline constexpr int kPersonChoices = 10; // entries of each person table
+
 // Statistic names, 25 columns each, in `stat` order.
-extern const char* const statistic[17];
+extern const char* const statistic[kStats];
 
 // Role names; the 35 variants of the ten main roles carry a source tag.
-extern const char* const roles[45];
+extern const char* const roles[kRoleCount];
 
-// Person tables, indexed by the PERSON fields (0 to 9).
-extern const char* const clothes[10];
-extern const char* const hairstyle[10];
-extern const char* const affectations[10];
-extern const char* const ethnicity[10];
-extern const char* const per_trait[10];
-extern const char* const val_person[10];
-extern const char* const val_idea[10];
-extern const char* const feel_people[10];
-extern const char* const val_thing[10];
+// Person tables, indexed by the PERSON fields (0 to kPersonChoices - 1).
+extern const char* const clothes[kPersonChoices];
+extern const char* const hairstyle[kPersonChoices];
+extern const char* const affectations[kPersonChoices];
+extern const char* const ethnicity[kPersonChoices];
+extern const char* const per_trait[kPersonChoices];
+extern const char* const val_person[kPersonChoices];
+extern const char* const val_idea[kPersonChoices];
+extern const char* const feel_people[kPersonChoices];
+extern const char* const val_thing[kPersonChoices];
 
 // Family background tables.
 extern const char* const fam_rank[10];

@@ -6,9 +6,9 @@
 
 #include "console.h"
 #include "dice.h"
-#include "history.h"
+#include "fate_line.h"
+#include "output.h"
 #include "record.h"
-#include "sheet.h"
 
 fateline::CP Dude;
 

@@ -1,10 +1,8 @@
 #include "careers.h"
 
-namespace {
+#include "skill_tables.h"
 
-constexpr int kFirstAbility = 110;  // the special abilities, 110 to 129
-constexpr int kLastAbility = 129;
-constexpr int kLastOrdinary = 108;  // career skills are ordinary skills, 0 to 108
+namespace {
 
 constexpr bool has_open_slots(int role) {
   return role == kTechie || role == kJockey;

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-inline constexpr int kRoleCount = 45;     // entries of `roles`
+#include "tables.h"
+
 inline constexpr int kPackageSkills = 10; // the special ability and nine skills
 inline constexpr int16_t kOpen = -1;      // a slot the player fills in later
 

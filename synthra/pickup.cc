@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "paging.h"
 #include "prompt.h"
 #include "psychic.h"
 #include "skill_list.h"
@@ -11,10 +12,8 @@ namespace {
 
 // The list runs from entry 0 to the first special ability; the psychic
 // skill entry leads to the psychic purchase instead of being bought.
-constexpr int kLastEntry = 110;
-constexpr int kPsychicEntry = 109;
-constexpr int kPageSize = 15;
-constexpr int kLastPage = kLastEntry + 1 - kPageSize;
+constexpr int kLastEntry = kFirstAbility;
+constexpr int kLastPage = final_page(kLastEntry);
 static_assert(kLastPage == 96);
 
 constexpr int kMaxLevel = 10;
@@ -49,21 +48,18 @@ void pickup_skills(synthra::CP* Punk) {
   const char* const* names = short_skills;
   while (Punk->puskills > 0) {
     if (refuse_when_full(Punk)) return;
-    for (int i = page; i < page + kPageSize; ++i) {
+    for (int i = page; i < page + kPageLines; ++i) {
       std::printf("%d %s\n", i, names[i]);
     }
     std::printf("Choose a pickup skill.  You have %d point(s) left.\n",
                 Punk->puskills);
     std::fputs("Choose, Forward, Backward, Long/Short Skill Names (c/f/b/l/s)",
                stdout);
-    switch (checkchar("fbcls")) {
+    const char answer = checkchar("fbcls");
+    switch (answer) {
       case 'f':
-        page += kPageSize;
-        if (page > kLastPage) page = kLastPage;
-        break;
       case 'b':
-        page -= kPageSize;
-        if (page < 0) page = 0;
+        page = turn_page(page, answer, 0, kLastPage);
         break;
       case 'l':
         names = long_skills;

@@ -53,7 +53,7 @@ void choose_categories(synthra::CP* Punk) {
   } else {
     set_code(Punk, "zzz");
   }
-  if (Punk->wolf == 2) set_code(Punk, "ddd");
+  if (Punk->wolf == kFullWereWolf) set_code(Punk, "ddd");
   if (psyche >= 8) gain_new_category(Punk);
   if (psyche >= 9) gain_new_category(Punk);
   if (psyche >= 10) set_code(Punk, kAllCategories);

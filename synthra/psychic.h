@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "record.h"
+#include "skill_tables.h"
 
 // Asks whether the character is psychic, sets PSY and the category code.
 void psyber_punk(synthra::CP* Punk);
@@ -20,15 +21,19 @@ struct PsyCategory {
   int16_t count;  // how many skills the block holds
 };
 
-inline constexpr PsyCategory kPsyCategories[4] = {
-    {'a', 130, 12}, {'b', 142, 3}, {'c', 145, 9}, {'d', 154, 5}};
-static_assert(kPsyCategories[1].first ==
+inline constexpr PsyCategory kPsyCategories[4] = {{'a', kFirstPsychic, 12},
+                                                 {'b', kFirstPsychic + 12, 3},
+                                                 {'c', kFirstPsychic + 15, 9},
+                                                 {'d', kFirstPsychic + 24, 5}};
+static_assert(kPsyCategories[0].first == kFirstPsychic &&
+              kPsyCategories[1].first ==
                       kPsyCategories[0].first + kPsyCategories[0].count &&
                   kPsyCategories[2].first ==
                       kPsyCategories[1].first + kPsyCategories[1].count &&
                   kPsyCategories[3].first ==
                       kPsyCategories[2].first + kPsyCategories[2].count &&
-                  kPsyCategories[3].first + kPsyCategories[3].count == 159,
+                  kPsyCategories[3].first + kPsyCategories[3].count ==
+                      kSkillCount,
               "the four blocks run without a gap to the last skill");
 
 // The code of a character with every category.

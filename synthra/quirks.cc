@@ -17,10 +17,15 @@ void list_stats(const synthra::CP* Punk) {
   }
 }
 
-void list_skills(const synthra::CP* Punk, const char* skill_line) {
+void list_skills(const synthra::CP* Punk, SkillLines style) {
   for (int i = 0; i < Punk->skills; ++i) {
-    std::printf(skill_line, i, short_skills[Punk->SK[i].name],
-                Punk->SK[i].level);
+    const char* name = short_skills[Punk->SK[i].name];
+    const int level = Punk->SK[i].level;
+    if (style == SkillLines::kColumns) {
+      std::printf("%d %-s %3d\n", i, name, level);
+    } else {
+      std::printf("%d %s %d\n", i, name, level);
+    }
   }
 }
 
@@ -39,8 +44,8 @@ bool change_stat(synthra::CP* Punk, int step, int limit) {
 
 // Asks which skill to move by `step` and moves it unless it is a psychic
 // skill or already at its bound.
-bool change_skill(synthra::CP* Punk, int step, const char* skill_line) {
-  list_skills(Punk, skill_line);
+bool change_skill(synthra::CP* Punk, int step, SkillLines style) {
+  list_skills(Punk, style);
   std::fputs(step > 0 ? "Which skill to increase by 1 : "
                       : "Which skill to decrease by 1 : ",
              stdout);
@@ -53,16 +58,16 @@ bool change_skill(synthra::CP* Punk, int step, const char* skill_line) {
 
 }  // namespace
 
-bool apply_quirk(synthra::CP* Punk, int n, const char* skill_line) {
+bool apply_quirk(synthra::CP* Punk, int n, SkillLines style) {
   switch (n) {
     case 0:
       return change_stat(Punk, +1, 10);
     case 1:
       return change_stat(Punk, -1, 1);
     case 2:
-      return change_skill(Punk, +1, skill_line);
+      return change_skill(Punk, +1, style);
     case 3:
-      return change_skill(Punk, -1, skill_line);
+      return change_skill(Punk, -1, style);
     default:
       return true;
   }

@@ -13,17 +13,16 @@ struct QuirkTally {
   int total = 0;
 };
 
-// The skill list lines of the two dialogues: the vampire's has column
-// widths, the were-wolf's none.
-inline constexpr const char* kVampireSkillLine = "%d %-s %3d\n";
-inline constexpr const char* kWolfSkillLine = "%d %s %d\n";
+// How a dialogue lists the skills a quirk may change: the vampire's with
+// the level in a 3-column field, the were-wolf's without any widths.
+enum class SkillLines { kColumns, kPlain };
 
 // Carries out entry `n` of a quirk table. Entries 0 to 3 raise or lower a
 // statistic or a skill the user names and are true only when the change was
 // made (a statistic of exactly 10 is not raised, one of exactly 1 not
 // lowered; a skill level of 10 or more is not raised, one of exactly 1 not
 // lowered; a psychic skill never changes). Every other entry is true.
-bool apply_quirk(synthra::CP* Punk, int n, const char* skill_line);
+bool apply_quirk(synthra::CP* Punk, int n, SkillLines style);
 
 // Records quirk `text` of cost `cost` as the next of QU.
 void record_quirk(synthra::CP* Punk, QuirkTally& tally, const char* text,

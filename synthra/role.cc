@@ -3,37 +3,25 @@
 #include <cstdio>
 
 #include "careers.h"
+#include "paging.h"
 #include "prompt.h"
 #include "skill_tables.h"
 #include "tables.h"
 
 namespace {
 
-constexpr int kPage = 15;  // menu lines per page
+constexpr int kLastRolePage = final_page(kRoleCount - 1);  // 30 to 44
+static_assert(kLastRolePage == 30);
 
-constexpr int kLastRolePage = kRoleCount - kPage;  // 30: the page 30 to 44
-
-constexpr int kFirstTech = 85;  // the TECH group, a Techie's choice
-constexpr int kLastTech = 108;
-constexpr int kLastTechPage = kLastTech - kPage + 1;  // 94: the page 94 to 108
-
-constexpr int kFirstPilot = 70;  // Operate Hvy. Mach. and the seven pilot
-constexpr int kLastPilot = 77;   // skills, a Jockey's choice
-
-// Moves a page start forward (f) or back (b) by a page, held within first
-// to last, so paging past either end shows the end page again.
-int turn_page(int start, char answer, int first, int last) {
-  start += answer == 'f' ? kPage : -kPage;
-  if (start > last) start = last;
-  if (start < first) start = first;
-  return start;
-}
+// A Techie completes the package from pages of the TECH skills.
+constexpr int kLastTechPage = final_page(kLastTech);  // 94 to 108
+static_assert(kLastTechPage == 94);
 
 // Shows the role menu page by page until a role number is typed.
 int choose_role() {
   int start = 0;
   for (;;) {
-    for (int i = start; i < start + kPage; ++i) {
+    for (int i = start; i < start + kPageLines; ++i) {
       std::printf("%2d = %s\n", i, roles[i]);
     }
     std::fputs("Pick the role this character will play.\n", stdout);
@@ -67,7 +55,7 @@ void complete_techie(synthra::CP* Punk) {
   const char* const* names = short_skills;
   int slot = kFixedSkills;
   while (slot < kPackageSkills) {
-    for (int i = start; i < start + kPage; ++i) {
+    for (int i = start; i < start + kPageLines; ++i) {
       std::printf("%d %s\n", i, names[i]);
     }
     print_skills_left(slot);

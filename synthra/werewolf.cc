@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "age_classes.h"
 #include "dice.h"
 #include "prompt.h"
 #include "psychic.h"
@@ -27,19 +28,17 @@ constexpr int kWolfNoteCount = sizeof kWolfNotes / sizeof kWolfNotes[0];
 // A full were-wolf chooses at most this many, so its notes still fit.
 constexpr int kWolfQuirkRoom = kQuirks - kWolfNoteCount;
 
-// The free psychic skill of every full were-wolf, and what its level costs.
-constexpr int16_t kTransform = 157;
+// The free psychic skill of every full were-wolf, Transform, at this
+// level, and what the level costs.
 constexpr int16_t kTransformLevel = 3;
 constexpr int kTransformCost = psychic_cost(kTransformLevel);
-
-constexpr int kWolfQuirkCount = sizeof wquirks / sizeof wquirks[0];
 
 void add(synthra::CP* Punk, StatIndex stat, int change) {
   Punk->stat[stat] = static_cast<int16_t>(Punk->stat[stat] + change);
 }
 
 void become_lycanthrope(synthra::CP* Punk) {
-  Punk->wolf = 1;
+  Punk->wolf = kLycanthrope;
   Punk->psy = 1;
   add(Punk, EMP, -1);
   add(Punk, CL, +1);
@@ -49,23 +48,10 @@ void become_lycanthrope(synthra::CP* Punk) {
 }
 
 void become_wolf(synthra::CP* Punk) {
-  Punk->wolf = 2;
+  Punk->wolf = kFullWereWolf;
   Punk->psy = 1;
-  Punk->VY = static_cast<int16_t>(die_roll(1, 6) - 1);
-  if (Punk->VY <= 1) {
-    Punk->puskills = static_cast<int16_t>(Punk->puskills + 6 * Punk->VY);
-    add(Punk, BOD, +1);
-    add(Punk, EMP, -1);
-    Punk->heal = 3;
-  } else {
-    Punk->puskills =
-        static_cast<int16_t>(Punk->puskills + 4 * (Punk->VY - 2) + 6);
-    add(Punk, REF, +1);
-    add(Punk, BOD, +2);
-    add(Punk, EMP, -2);
-    Punk->heal = 4;
-  }
-  add(Punk, PSY, +1);
+  Punk->VY = static_cast<int16_t>(die_roll(1, kMostWolfYears + 1) - 1);
+  gain_age_class(Punk, class_of(kWereWolfClasses, Punk->VY));
   Punk->SK[Punk->skills++] = SKILL{kTransform, kTransformLevel, 1};
   Punk->puskills = static_cast<int16_t>(Punk->puskills - kTransformCost);
 }
@@ -86,18 +72,18 @@ void wolven_punk(synthra::CP* Punk) {
 }
 
 void wolf_quirks(synthra::CP* Punk) {
-  if (Punk->wolf != 2) return;
+  if (Punk->wolf != kFullWereWolf) return;
   std::fputs("Werewolf Quirks:\n", stdout);
   QuirkTally tally;
   for (bool done = false; !done;) {
-    for (int i = 0; i < kWolfQuirkCount; ++i) {
+    for (int i = 0; i < kWolfQuirks; ++i) {
       std::printf("%2d = %s\n", i, wquirks[i]);
     }
     std::fputs("At least 2 quirks.  Total cost must be zero.\n", stdout);
     std::printf("Number of quirks = %d, Total cost = %d.\n", tally.count,
                 tally.total);
-    const int n = checknum(0, kWolfQuirkCount - 1);
-    if (apply_quirk(Punk, n, kWolfSkillLine)) {
+    const int n = checknum(0, kWolfQuirks - 1);
+    if (apply_quirk(Punk, n, SkillLines::kPlain)) {
       record_quirk(Punk, tally, wquirks[n], wquirk_cost[n]);
     }
     done = choice_ends_dialogue(Punk, tally, 2, kWolfQuirkRoom);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,15 +16,13 @@ class StdinTest : public ::testing::Test {
  protected:
   // Makes `text` the whole of standard input.
   void feed(const std::string& text) {
-    char path[] = "/tmp/stdin.XXXXXX";
-    const int fd = mkstemp(path);
+    const int fd = memfd_create("stdin", 0);  // in memory: no file left
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, text.data(), text.size()),
               static_cast<ssize_t>(text.size()));
     lseek(fd, 0, SEEK_SET);
     dup2(fd, 0);
     close(fd);
-    unlink(path);
     reset_input();
   }
   void capture() {

@@ -7,6 +7,7 @@
 
 #include "e2e/runner.h"
 #include "e2e/sheet_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -131,22 +132,22 @@ TEST(FatelineFileName, TypedNamesLoseTheirBlanksAndShortOnesFallBack) {
 }
 
 TEST(FatelineFileName, AnExistingFileIsReplaced) {
-  const std::string dir = fresh_dir();
-  FILE* old = std::fopen((dir + "/lifefile").c_str(), "w");
+  const TempDir dir;
+  FILE* old = std::fopen((dir / "lifefile").c_str(), "w");
   std::fputs(std::string(100000, 'x').c_str(), old);
   std::fclose(old);
   Invocation how{FATELINE_BIN, {"18"}, "\n"};
-  how.dir = dir;
+  how.dir = dir.path();
   const Outcome r = run(how);
   SheetFacts facts;
   EXPECT_TRUE(check_fateline_sheet(r.file("lifefile"), facts).empty());
 }
 
 TEST(FatelineFileName, AFileThatCannotBeCreatedIsAskedForAgain) {
-  const std::string dir = fresh_dir();
-  mkdir((dir + "/folder").c_str(), 0700);
+  const TempDir dir;
+  mkdir((dir / "folder").c_str(), 0700);
   Invocation how{FATELINE_BIN, {"18"}, "no/such/place\nfolder\ngood\n"};
-  how.dir = dir;
+  how.dir = dir.path();
   const Outcome r = run(how);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");

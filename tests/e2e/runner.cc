@@ -7,12 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+
+#include "temp_dir.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string slurp(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
+
 
 void spill(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -41,34 +43,29 @@ std::string clock_text(long long clock) {
 
 }  // namespace
 
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+  std::map<std::string, std::string> folder;
+  if (DIR* listing = opendir(dir.c_str())) {
+    while (dirent* entry = readdir(listing)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") folder[name] = slurp(dir + "/" + name);
+    }
+    closedir(listing);
+  }
+  return folder;
+}
+
 extern char** environ;
 
 std::string Outcome::file(const std::string& name) const {
-  return slurp(dir + "/" + name);
+  const auto found = folder.find(name);
+  return found == folder.end() ? "<missing>" : found->second;
 }
 
 std::vector<std::string> Outcome::files() const {
   std::vector<std::string> names;
-  if (DIR* folder = opendir(dir.c_str())) {
-    while (dirent* entry = readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(folder);
-  }
-  std::sort(names.begin(), names.end());
+  for (const auto& entry : folder) names.push_back(entry.first);
   return names;
-}
-
-std::string fresh_dir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base ? base : "/tmp") + "/e2e.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
-unsigned seed_of(long long clock) {
-  return static_cast<unsigned short>(clock);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -80,9 +77,10 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 Outcome run(const Invocation& how) {
   Outcome result;
-  result.dir = how.dir.empty() ? fresh_dir() : how.dir;
-  const std::string io = fresh_dir();
-  spill(io + "/in", how.input);
+  const TempDir io;
+  const TempDir own;
+  const std::string dir = how.dir.empty() ? own.path() : how.dir;
+  spill(io / "in", how.input);
 
   // The program's environment: ours, with the clock frozen and the time
   // zone fixed. libfaketime opens a descriptor of its own, which would take
@@ -114,11 +112,11 @@ Outcome run(const Invocation& how) {
   // when the test itself carries a sanitizer's large mappings.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, result.dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 0, (io + "/in").c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (io + "/out").c_str(),
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, (io / "in").c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, (io / "out").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, (io + "/err").c_str(),
+  posix_spawn_file_actions_addopen(&actions, 2, (io / "err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (how.close_stdout) posix_spawn_file_actions_addclose(&actions, 1);
   posix_spawnattr_t attributes;
@@ -145,11 +143,8 @@ Outcome run(const Invocation& how) {
     usleep(5000);
   }
   if (!result.timed_out && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  result.out = slurp(io + "/out");
-  result.err = slurp(io + "/err");
-  std::remove((io + "/in").c_str());
-  std::remove((io + "/out").c_str());
-  std::remove((io + "/err").c_str());
-  rmdir(io.c_str());
+  result.out = slurp(io / "out");
+  result.err = slurp(io / "err");
+  result.folder = snapshot(dir);
   return result;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "character.h"
+
 namespace script {
 
 // Nine statistics typed with the enter-stats method, accepted, and the
@@ -13,19 +15,6 @@ inline std::string entered_stats(const std::vector<int>& stats) {
   std::string answers = "e\ns\n";
   for (int value : stats) answers += std::to_string(value) + "\n";
   return answers + "y\nn\n";
-}
-
-// Nine statistics from 2 to 10 that sum to `total` (18 to 90), the
-// highest first.
-inline std::vector<int> spend_total(int total) {
-  std::vector<int> values(9, 2);
-  int left = total - 18;
-  for (int& v : values) {
-    const int more = left < 8 ? left : 8;
-    v += more;
-    left -= more;
-  }
-  return values;
 }
 
 // Role `role` chosen from the first page (for roles without a completion).

@@ -4,19 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "character.h"
 #include "e2e/runner.h"
 #include "skill_tables.h"
 #include "tables.h"
 
 namespace {
-
-template <size_t N>
-bool in_table(const std::string& text, const char* const (&table)[N]) {
-  for (const char* entry : table) {
-    if (text == entry) return true;
-  }
-  return false;
-}
 
 bool begins(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -260,22 +253,25 @@ std::vector<std::string> check_synthra_sheet(const std::string& sheet,
   expect(at(i) == money + std::to_string(facts.eb), i, "money format");
   ++i;
   const std::string wage = "Your monthly wage         :  ";
+  facts.wage_line = at(i);
   expect(at(i) == "You are unemployed" ||
              (begins(at(i), wage.c_str()) &&
               at(i) == wage + std::to_string(std::atoi(at(i).c_str() + wage.size()))),
          i, "wage line");
   ++i;
   const std::string role = "Your role                 :  ";
-  expect(begins(at(i), role.c_str()) && in_table(at(i).substr(std::min(at(i).size(), role.size())), roles),
-         i, "role line");
+  facts.role = at(i).substr(std::min(at(i).size(), role.size()));
+  expect(begins(at(i), role.c_str()) && in_table(facts.role, roles), i,
+         "role line");
   i = check_look(lines, i + 1, "Wear                      ", problems);
   expect(at(i) == "", i, "blank line after the look");
   ++i;
   int skills = 0;
   for (; i < lines.size() && !at(i).empty(); ++i, ++skills) {
     const std::string line = at(i);
+    facts.skills.push_back(line);
     bool ok = false;
-    for (int k = 0; k < 159 && !ok; ++k) {
+    for (int k = 0; k < kSkillCount && !ok; ++k) {
       for (const char* name : {short_skills[k], long_skills[k]}) {
         const std::string head = std::string(name) + " ";
         if (begins(line, head.c_str()) && line.size() == head.size() + 2) {
@@ -292,6 +288,7 @@ std::vector<std::string> check_synthra_sheet(const std::string& sheet,
   i = check_family(lines, i + 1, problems);
   expect(at(i) == "", i, "blank line after the family");
   ++i;
+  const size_t natures_from = i;
   auto quirk_lines = [&]() {
     while (is_quirk_text(at(i))) ++i;
   };
@@ -328,6 +325,9 @@ std::vector<std::string> check_synthra_sheet(const std::string& sheet,
     ++i;
   } else {
     next_is("You do not have psychic powers.", "psychic line");
+  }
+  for (size_t k = natures_from; k < i && k < lines.size(); ++k) {
+    facts.natures.push_back(lines[k]);
   }
   expect(at(i) == "", i, "blank line after the natures");
   check_years(lines, i + 1, facts, problems);

@@ -13,6 +13,10 @@ struct SheetFacts {
   // What the history's events must have done, from the lines found.
   int ref_lost = 0, cl_lost = 0, att_lost = 0;
   int eb_min_change = 0, eb_max_change = 0;
+  // synthra's sheet only: its wage or unemployed line, its role's name, its
+  // skill lines and its four nature blocks' lines, as found.
+  std::string wage_line, role;
+  std::vector<std::string> skills, natures;
 };
 
 // Checks the lines from `from` on as the 17 statistics lines, returning

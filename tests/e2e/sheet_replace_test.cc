@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "e2e/sheet_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ std::string up_to_the_name() {
 
 // A folder for one run, removed with all it holds when the test ends.
 struct Folder {
-  Folder() : path(fresh_dir()) {}
+  TempDir made;
+  std::string path = made.path();
   ~Folder() {
     std::filesystem::permissions(path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
@@ -46,8 +49,8 @@ struct Folder {
                                      std::filesystem::perm_options::add);
       }
     }
-    std::filesystem::remove_all(path);
   }
+  Folder() = default;
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
 
@@ -63,8 +66,6 @@ struct Folder {
     stat(at(name).c_str(), &st);
     return st.st_mode & 07777;
   }
-
-  std::string path;
 };
 
 // `binary` run with `args` in `dir` under a file-size limit of one block,
@@ -214,12 +215,8 @@ TEST(ExistingSheetFile, AReadOnlyFolderIsRefusedAtThePrompt) {
                                  ": Permission denied\n" + kFatelinePrompt;
     ASSERT_GE(r.out.size(), expected.size()) << r.err;
     EXPECT_EQ(r.out.substr(r.out.size() - expected.size()), expected);
-    EXPECT_EQ(r.file("ro/notes.txt"), kNotes);
-    std::vector<std::string> inside;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.at("ro"))) {
-      inside.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(inside, std::vector<std::string>{"notes.txt"});
+    const auto inside = snapshot(dir.at("ro"));
+    EXPECT_EQ(inside, (std::map<std::string, std::string>{{"notes.txt", kNotes}}));
   }
 }
 
@@ -243,9 +240,9 @@ TEST(ExistingSheetFile, ADeviceSurvivesACutRun) {
   }
 }
 
-// A name is its characters less white space; NUL bytes, which no file name
-// can hold, do not count. Fewer than two characters give the default name
-// silently; a longer name holding a NUL is refused and shown with ^@.
+// A name is its characters less white space; a NUL byte is no white space.
+// Fewer than two characters give the default name silently, whatever they
+// are; a longer name holding a NUL is refused and shown with ^@.
 TEST(SheetFileName, NulBytesInATypedName) {
   using namespace std::string_literals;
   const struct {
@@ -253,9 +250,10 @@ TEST(SheetFileName, NulBytesInATypedName) {
     const char* shown;  // in the refusal; null when the default is taken
   } cases[] = {
       {"\0"s, nullptr},
-      {"a\0"s, nullptr},
-      {" \0\t\0 \r"s, nullptr},
-      {"\0x\0"s, nullptr},
+      {" \0\t \r"s, nullptr},
+      {"a\0"s, "a^@"},
+      {" \0\t\0 \r"s, "^@^@"},
+      {"\0x\0"s, "^@x^@"},
       {"ab\0"s, "ab^@"},
       {"\0a b\0c"s, "^@ab^@c"},
   };
@@ -380,7 +378,7 @@ TEST(ExistingSheetFile, CtrlCAtTheSkillNamePromptLeavesItAsItWas) {
   const int status = synthra.wait_end();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
   Outcome left;
-  left.dir = dir.path;
+  left.folder = snapshot(dir.path);
   EXPECT_EQ(left.files(), std::vector<std::string>{"notes.txt"});
   EXPECT_EQ(left.file("notes.txt"), kNotes);
 }
@@ -402,6 +400,6 @@ TEST(ExistingSheetFile, DevStdoutOnAPipeGetsTheSheet) {
                   .empty())
       << fateline.seen;
   Outcome left;
-  left.dir = dir.path;
+  left.folder = snapshot(dir.path);
   EXPECT_TRUE(left.files().empty());
 }

@@ -9,6 +9,7 @@
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "e2e/sheet_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ std::string up_to_the_name() {
 }  // namespace
 
 TEST(SynthraFiles, AFailedCreationAsksForTheNameAgainWithoutTheHeading) {
-  const std::string dir = fresh_dir();
-  mkdir((dir + "/folder").c_str(), 0700);
+  const TempDir dir;
+  mkdir((dir / "folder").c_str(), 0700);
   Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + "folder\nhero\ns\n");
-  how.dir = dir;
+  how.dir = dir.path();
   const Outcome r = run(how);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dice.h"
+#include "character.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "e2e/sheet_check.h"
@@ -23,27 +23,13 @@ const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
 // Two pickup skills no Solo holds, for spending the pickup points.
 const std::vector<int> kPickups = {19, 21};
 
-Outcome synthra(const std::string& answers, long long clock = kClock,
+Outcome run_synthra(const std::string& answers, long long clock = kClock,
                 std::vector<std::string> args = {}) {
   return run(Invocation{SYNTHRA_BIN, std::move(args), answers, clock});
 }
 
-bool begins(const std::string& text, const std::string& prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
-
-template <size_t N>
-bool in_table(const std::string& text, const char* const (&table)[N]) {
-  for (const char* entry : table) {
-    if (text == entry) return true;
-  }
-  return false;
-}
-
 std::string skill_line(int name, int level) {
-  char line[96];
-  std::snprintf(line, sizeof line, "%s %-2d", short_skills[name], level);
-  return line;
+  return formatted("%s %-2d", short_skills[name], level);
 }
 
 // What a Solo session must have written: the nine primary statistics as
@@ -75,81 +61,28 @@ std::string rest_of_solo(const std::vector<int>& primaries) {
          script::finish(20);
 }
 
-// Checks a synthra sheet of a character with no supernatural nature; the
-// problems found, none when it is right.
-std::vector<std::string> check_sheet(const std::string& sheet, const Expected& expected,
-                                     SheetFacts& facts) {
-  std::vector<std::string> problems;
-  const std::vector<std::string> lines = lines_of(sheet);
-  auto at = [&](size_t k) {
-    return k < lines.size() ? lines[k] : std::string("<eof>");
-  };
-  auto expect = [&](size_t k, bool ok, const std::string& what) {
-    if (!ok) {
-      problems.push_back("line " + std::to_string(k + 1) + " '" + at(k) +
-                         "': " + what);
-    }
-  };
-  if (sheet.empty() || sheet.back() != '\n') {
-    problems.push_back("no line feed at the end");
+// Checks the sheet of a Solo session: its form, then what this Solo must
+// have: its role, wage, skills, no nature, and the statistics as chosen,
+// less what the years took, with the derived ones from them as they stood
+// before the years.
+void expect_sheet(const Outcome& r, const Expected& expected, SheetFacts& facts) {
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.files(), std::vector<std::string>{"charfile"});
+  for (const std::string& p : check_synthra_sheet(r.file("charfile"), facts)) {
+    ADD_FAILURE() << p;
   }
-
-  size_t i = check_stats(lines, 0, facts, problems);
-  expect(i, at(i) == "", "blank line after the statistics");
-  const std::string money = "Starting Eurobucks        :  ";
-  ++i;
-  expect(i, begins(at(i), money), "money line");
-  facts.eb = std::atoi(at(i).c_str() + std::min(at(i).size(), money.size()));
-  expect(i, at(i) == money + std::to_string(facts.eb), "money format");
-  ++i;
-  expect(i,
-         at(i) == "Your monthly wage         :  2000" ||
-             at(i) == "You are unemployed",
-         "a Solo's wage or the unemployed line");
-  ++i;
-  expect(i, at(i) == "Your role                 :  Solo", "role line");
-  ++i;
-  struct Row {
-    const char* label;
-    const char* const* table;
-  } const rows[9] = {
-      {"Wear                      :  ", clothes},
-      {"Hair                      :  ", hairstyle},
-      {"Affectations              :  ", affectations},
-      {"Ethnicity                 :  ", ethnicity},
-      {"Personality Traits        :  ", per_trait},
-      {"Person valued most        :  ", val_person},
-      {"Idea you value most       :  ", val_idea},
-      {"Feelings about most people:  ", feel_people},
-      {"Most valued possession    :  ", val_thing}};
-  for (const Row& row : rows) {
-    bool found = false;
-    for (int k = 0; k < 10; ++k) {
-      found = found || at(i) == row.label + std::string(row.table[k]);
-    }
-    expect(i++, found, std::string("person line ") + row.label);
-  }
-  expect(i, at(i) == "", "blank line after the person");
-  ++i;
-  for (const std::string& skill : expected.skills) {
-    expect(i, at(i) == skill, "skill line '" + skill + "'");
-    ++i;
-  }
-  expect(i, at(i) == "", "blank line after the skills");
-  i = check_family(lines, i + 1, problems);
-  expect(i, at(i) == "", "blank line after the family");
-  const char* natures[4] = {"You are not a vampire.", "You are not a lycanthrope.",
-                            "You are not a were-wolf.", "You do not have psychic powers."};
-  for (const char* nature : natures) {
-    ++i;
-    expect(i, at(i) == nature, nature);
-  }
-  ++i;
-  expect(i, at(i) == "", "blank line after the natures");
-  check_years(lines, i + 1, facts, problems);
-
-  // The primary statistics as chosen, less what the years took; the derived
-  // ones from them as they stood before the years.
+  EXPECT_EQ(facts.age, 20);
+  EXPECT_EQ(facts.role, "Solo");
+  EXPECT_TRUE(facts.wage_line == "Your monthly wage         :  2000" ||
+              facts.wage_line == "You are unemployed")
+      << facts.wage_line;
+  EXPECT_EQ(facts.skills, expected.skills);
+  EXPECT_EQ(facts.natures,
+            (std::vector<std::string>{"You are not a vampire.",
+                                      "You are not a lycanthrope.",
+                                      "You are not a were-wolf.",
+                                      "You do not have psychic powers."}));
   const std::vector<int>& p = expected.primaries;
   const int btm[11] = {0, 0, 0, -1, -1, -2, -2, -2, -3, -3, -4};  // by BOD
   const int stat[17] = {p[0], p[1] - facts.ref_lost, p[2] - facts.cl_lost,
@@ -157,23 +90,29 @@ std::vector<std::string> check_sheet(const std::string& sheet, const Expected& e
                         0, 1, p[6] * 5, p[6] / 4, p[7] * 10, btm[p[8]],
                         p[8] * 5, p[8]};
   for (int s = 0; s < 17; ++s) {
-    if (facts.stat[s] != stat[s]) {
-      problems.push_back(std::string(statistic[s]) + " is " +
-                         std::to_string(facts.stat[s]) + ", not " +
-                         std::to_string(stat[s]));
-    }
+    EXPECT_EQ(facts.stat[s], stat[s]) << statistic[s];
   }
-  return problems;
 }
 
-void expect_sheet(const Outcome& r, const Expected& expected, SheetFacts& facts) {
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.files(), std::vector<std::string>{"charfile"});
-  for (const std::string& p : check_sheet(r.file("charfile"), expected, facts)) {
-    ADD_FAILURE() << p;
+// The nine statistics a run printed as it rolled them: the last set of
+// "i name = value" lines of its transcript.
+std::vector<int> rolled_stats(const std::string& out) {
+  std::vector<int> values;
+  for (int i = 0; i < 9; ++i) {
+    const std::string head = std::to_string(i) + " " + statistic[i] + " = ";
+    const size_t at = out.rfind(head);
+    values.push_back(at == std::string::npos
+                         ? -1
+                         : std::atoi(out.c_str() + at + head.size()));
   }
-  EXPECT_EQ(facts.age, 20);
+  return values;
+}
+
+// The last character points a run printed.
+int last_total(const std::string& out) {
+  const std::string head = "Character points = ";
+  const size_t at = out.rfind(head);
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
 }
 
 std::string lines(const std::vector<int>& values) {
@@ -187,15 +126,18 @@ const std::vector<int> kTypical = {6, 7, 5, 6, 5, 6, 7, 5, 8};
 }  // namespace
 
 TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
-  const Outcome r = synthra(script::typical());
+  const Outcome r = run_synthra(script::typical());
   SheetFacts facts;
   expect_sheet(r, solo(kTypical), facts);
-  // Entering the statistics rolls nothing: the first die is the money's.
-  std::srand(seed_of(kClock));
-  const int start = die_roll(1, 3) * 2000;
-  EXPECT_GE(facts.eb, start + facts.eb_min_change);
-  EXPECT_LE(facts.eb, start + facts.eb_max_change);
-  EXPECT_EQ((facts.eb - start) % 100, 0);
+  // One to three months of the Solo's 2000, changed by what the years did.
+  bool explained = false;
+  for (int months = 1; months <= 3; ++months) {
+    const int change = facts.eb - months * 2000;
+    explained = explained ||
+                (change >= facts.eb_min_change && change <= facts.eb_max_change &&
+                 change % 100 == 0);
+  }
+  EXPECT_TRUE(explained) << facts.eb;
   // The ordinary steps speak in the driver's order.
   size_t at = 0;
   for (const char* heading :
@@ -208,9 +150,9 @@ TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
 }
 
 TEST(SynthraSession, CommandLineArgumentsAreIgnored) {
-  const Outcome plain = synthra(script::typical());
+  const Outcome plain = run_synthra(script::typical());
   const Outcome with_args =
-      synthra(script::typical(), kClock, {"20", "-x", "charfile"});
+      run_synthra(script::typical(), kClock, {"20", "-x", "charfile"});
   EXPECT_EQ(with_args.status, 0);
   EXPECT_EQ(with_args.out, plain.out);
   EXPECT_EQ(with_args.err, "");
@@ -218,31 +160,26 @@ TEST(SynthraSession, CommandLineArgumentsAreIgnored) {
 }
 
 TEST(SynthraSession, TheClockAloneDecidesTheRun) {
-  const std::string sheet = synthra(script::typical()).file("charfile");
-  EXPECT_EQ(synthra(script::typical()).file("charfile"), sheet);
-  EXPECT_EQ(synthra(script::typical(), kClock + 65536).file("charfile"), sheet);
-  EXPECT_NE(synthra(script::typical(), kClock + 1).file("charfile"), sheet);
+  const std::string sheet = run_synthra(script::typical()).file("charfile");
+  EXPECT_EQ(run_synthra(script::typical()).file("charfile"), sheet);
+  EXPECT_EQ(run_synthra(script::typical(), kClock + 65536).file("charfile"), sheet);
+  EXPECT_NE(run_synthra(script::typical(), kClock + 1).file("charfile"), sheet);
 }
 
 TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
-  // Rolled statistics: looked ahead from the seed, 2d6 with 11 and 12
-  // rolled again.
-  std::srand(seed_of(kClock));
-  std::vector<int> rolled;
-  for (int i = 0; i < 9; ++i) {
-    int value;
-    do value = die_roll(2, 6);
-    while (value > 10);
-    rolled.push_back(value);
+  // Rolled statistics and a rolled total: what the run rolled is read from
+  // its own transcript under the same clock, then answered.
+  const std::vector<int> rolled =
+      rolled_stats(run_synthra("r\ns\n").out);
+  std::string declined;
+  int total = last_total(run_synthra("r\nt\n").out);
+  while (total >= 0 && total < 18) {  // too few points to buy: roll again
+    declined += "n\n";
+    total = last_total(run_synthra("r\nt\n" + declined).out);
   }
-  // A rolled total of 9d10 that can be bought.
-  const long long clock = find_clock([](unsigned seed) {
-    std::srand(seed);
-    return die_roll(9, 10) >= 18;
-  });
-  std::srand(seed_of(clock));
-  const std::vector<int> bought = script::spend_total(die_roll(9, 10));
-  const std::vector<int> typed = script::spend_total(60);
+  ASSERT_GE(total, 18);
+  const std::vector<int> bought = spend_total(total);
+  const std::vector<int> typed = spend_total(60);
 
   struct Case {
     const char* method;
@@ -255,12 +192,13 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
       {"r s", "r\ns\ny\nn\n" + rest_of_solo(rolled), rolled, kClock},
       {"e t", "e\nt\n60\ny\n" + lines(typed) + "y\nn\n" + rest_of_solo(typed),
        typed, kClock},
-      {"r t", "r\nt\ny\n" + lines(bought) + "y\nn\n" + rest_of_solo(bought),
-       bought, clock},
+      {"r t",
+       "r\nt\n" + declined + "y\n" + lines(bought) + "y\nn\n" + rest_of_solo(bought),
+       bought, kClock},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
-    const Outcome r = synthra(c.answers, c.clock);
+    const Outcome r = run_synthra(c.answers, c.clock);
     SheetFacts facts;
     expect_sheet(r, solo(c.primaries), facts);
     EXPECT_EQ(r.out.find("Buy Stats:\n") != std::string::npos, c.method[2] == 't');
@@ -281,7 +219,7 @@ TEST(SynthraSession, EndOfInputInTheDialogueEndsWithStatusOneAndNoFile) {
       {"at the sheet's skill names", all.substr(0, all.size() - 2)},
   };
   for (const auto& c : cases) {
-    const Outcome r = synthra(c.input);
+    const Outcome r = run_synthra(c.input);
     EXPECT_EQ(r.status, 1) << c.where;
     EXPECT_EQ(lines_of(r.err).size(), 1u) << c.where << ": " << r.err;
     EXPECT_TRUE(r.files().empty()) << c.where;

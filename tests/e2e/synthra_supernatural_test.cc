@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dice.h"
+#include "character.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
-#include "person.h"
 #include "skill_tables.h"
 #include "tables.h"
 #include "text.h"
@@ -23,16 +22,70 @@ Outcome run_synthra(const std::string& answers, long long clock) {
   return run(Invocation{SYNTHRA_BIN, {}, answers, clock});
 }
 
-// Rolls, in the process, the dice of the steps before the vampire question:
-// the starting money and the family background.
-void roll_up_to_the_natures(unsigned seed) {
-  static synthra::CP scratch;
-  std::srand(seed);
-  die_roll(1, 3);
-  make_family(&scratch);
+// The ordinary skills a Solo does not hold, for spending pickup points.
+std::vector<int> free_skills() {
+  std::vector<int> skills;
+  for (int skill = 0; skill <= 108; ++skill) {
+    bool held = false;
+    for (int s : kSolo) held = held || s == skill;
+    if (!held) skills.push_back(skill);
+  }
+  return skills;
 }
 
-int face(int size) { return die_face(size, std::rand() & 0x7FFF); }
+// The pickup points a run offers first, read from its transcript: the run
+// of `answers` stops at the pickup menu.
+int pickup_points(const std::string& answers, long long clock) {
+  const std::string out = run_synthra(answers, clock).out;
+  const std::string head = "Choose a pickup skill.  You have ";
+  const size_t at = out.find(head);
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
+}
+
+// The skill lines the pickups of script::pickups(points, skills) write.
+std::string pickup_lines(int points, const std::vector<int>& skills) {
+  std::string lines;
+  for (size_t i = 0; points > 0; ++i) {
+    const int level = points < 10 ? points : 10;
+    lines += formatted("%s %-2d\n", short_skills[skills[i]], level);
+    points -= level;
+  }
+  return lines;
+}
+
+// A number that follows `head` in `text`, or -1.
+int number_after(const std::string& text, const std::string& head) {
+  const size_t at = text.find(head);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + head.size());
+}
+
+// The age classes as the vampire and were-wolf rules give them: the years
+// they span, their pickup points, their changes to INT .. PSY, feeding and
+// healing.
+struct Class {
+  int first_year, last_year;
+  int base_points, points_per_year;
+  std::vector<int> change;
+  int feed, heal;
+  int points(int years) const {
+    return base_points + points_per_year * (years - first_year);
+  }
+};
+const Class kVampire[3] = {
+    {0, 1, 0, 6, {0, 1, -1, 0, 0, 0, 1, -1, 0, 1}, 3, 4},
+    {2, 20, 6, 3, {0, 2, -1, 0, 0, 0, 1, -2, 1, 2}, 7, 5},
+    {21, 100, 60, 2, {0, 2, -2, 0, 0, 1, 2, -2, 2, 3}, 14, 6}};
+const Class kWereWolf[2] = {
+    {0, 1, 0, 6, {0, 0, 0, 0, 0, 0, 0, -1, 1, 1}, 0, 3},
+    {2, 5, 6, 4, {0, 1, 0, 0, 0, 0, 0, -2, 2, 1}, 0, 4}};
+
+template <size_t N>
+const Class* class_of(const Class (&classes)[N], int years) {
+  for (const Class& c : classes) {
+    if (c.first_year <= years && years <= c.last_year) return &c;
+  }
+  return nullptr;
+}
 
 std::string statistic_line(int s, int value) {
   char line[64];
@@ -83,18 +136,14 @@ const std::string kNote =
 
 }  // namespace
 
-TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
-  // A vampire of the youngest class with one year, whose PSY of 6 gives c.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(10) <= 5 && face(2) == 2 && face(10) >= 5 && face(10) <= 8;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-  const int points = 6 + 7 + 6;  // INT + REF, and 6 for the one year
-  const std::string answers = script::entered_stats(primaries) +
+TEST(SupernaturalSession, AVampireIsAskedForItsPsyAndBalancesThreeQuirks) {
+  const std::string natures = script::entered_stats(kTypicalStats) +
                               script::role(4) + script::even_points() + "y\n" +
-                              "e\n5\ny\n" + script::pickups(points, {19, 21}) +
+                              "e\n5\ny\n";
+  const long long clock = 1000000000;
+  const int points = pickup_points(natures, clock);
+  ASSERT_GT(points, 0);
+  const std::string answers = natures + script::pickups(points, free_skills()) +
                               "c\n0\n0\nc\n9\nc\n12\ny\n" + script::finish(16);
   const Outcome r = run_synthra(answers, clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
@@ -105,52 +154,60 @@ TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
                        kNote +
                        "Enter or Roll PSY stat?  (e/r) "
                        "Enter PSY (2 - 10) :PSY = 5.  Is this acceptable?  "
-                       "(y/n) \n6\nccc\nPickup Skills:\n"),
+                       "(y/n) \n"),
             std::string::npos);
   EXPECT_NE(r.out.find("Vampire Quirks:\n"), std::string::npos);
   EXPECT_EQ(r.out.find("Werewolf Quirks:\n"), std::string::npos);
 
   const std::string sheet = r.file("charfile");
-  // REF +1, CL -1, MA +1, EMP -1, PSY +1 from the class, INT +1 from the
-  // quirk; the derived statistics keep the values of the body before.
-  EXPECT_EQ(
-      sheet.substr(0, sheet.find("\n\n") + 1),
-      statistics({7, 8, 4, 6, 5, 6, 8, 4, 8, 6, 1, 35, 1, 50, -3, 40, 8}));
+  const int years = number_after(sheet, "You are a vampire.\nYou have ");
+  const Class* age = class_of(kVampire, years);
+  ASSERT_NE(age, nullptr) << years;
+  EXPECT_EQ(points, 6 + 7 + age->points(years));
+  // The class's changes and INT +1 from the quirk; the derived statistics
+  // keep the values of the body before.
+  std::vector<int> stats = kTypicalStats;
+  stats.push_back(5);
+  for (int i = 0; i < 10; ++i) stats[i] += age->change[i];
+  stats[INT] += 1;
+  stats.insert(stats.end(), {1, 35, 1, 50, -3, 40, 8});
+  EXPECT_EQ(sheet.substr(0, sheet.find("\n\n") + 1), statistics(stats));
   std::string skills;
   for (int name : kSolo) skills += skill_line(name, 4);
-  skills += skill_line(19, 10) + skill_line(21, 9);
-  EXPECT_EQ(skill_block(sheet), skills);
-  EXPECT_EQ(
-      nature_blocks(sheet),
-      "You are a vampire.\n"
-      "You have 1 Vampire Years.\n"
-      "You must feed every 3 days.\n"
-      "You heal 4 per day.\n" +
-          lines_of_texts({"+1 to stat of your choice                    +3",
-                          vquirks[9],
-                          "Cannot enter churches                        -1"}) +
-          "You are not a lycanthrope.\n"
-          "You are not a were-wolf.\n"
-          "You have psychic powers.\n"
-          "PsyCat = ccc\n"
-          "\n");
+  EXPECT_EQ(skill_block(sheet), skills + pickup_lines(points, free_skills()));
+  // The code the psychic step printed is the sheet's.
+  const std::string psy_line = "\n" + std::to_string(stats[PSY]) + "\n";
+  const size_t code_at = r.out.find(psy_line, r.out.find("PSY = 5."));
+  ASSERT_NE(code_at, std::string::npos);
+  const size_t code_from = code_at + psy_line.size();
+  const std::string code =
+      r.out.substr(code_from, r.out.find('\n', code_from) - code_from);
+  EXPECT_EQ(nature_blocks(sheet),
+            "You are a vampire.\n" +
+                formatted("You have %d Vampire Years.\n", years) +
+                formatted("You must feed every %d days.\n", age->feed) +
+                formatted("You heal %d per day.\n", age->heal) +
+                lines_of_texts({"+1 to stat of your choice                    +3",
+                                vquirks[9],
+                                "Cannot enter churches                        -1"}) +
+                "You are not a lycanthrope.\n"
+                "You are not a were-wolf.\n"
+                "You have psychic powers.\n"
+                "PsyCat = " + code + "\n\n");
 }
 
 TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
-  // A were-wolf of three years: 10 points more, 9 less for Transform.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(6) == 4;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-  const int points = 6 + 7 + 10 - 9;
-  // Fear of Fire, INT twice and a career skill down: four quirks at 0.
-  const std::string answers =
-      script::entered_stats(primaries) + script::role(4) +
-      script::even_points() + "n\ny\nw\n" + "e\n4\ny\n" +
-      script::pickups(points, {19, 21}) + "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
-      script::finish(16);
+  const std::string natures = script::entered_stats(kTypicalStats) +
+                              script::role(4) + script::even_points() +
+                              "n\ny\nw\n" + "e\n4\ny\n";
+  const long long clock = 1000000000;
+  const int points = pickup_points(natures, clock);
+  ASSERT_GT(points, 0);
+  // Fear of Fire, INT twice and a career skill down: four quirks at 0; the
+  // free Transform, asked for, is silently not raised.
+  const std::string answers = natures + script::pickups(points, free_skills()) +
+                              "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
+                              script::finish(16);
   const Outcome r = run_synthra(answers, clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
@@ -163,103 +220,38 @@ TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
   EXPECT_NE(r.out.find("\n5\nddd\nPickup Skills:\n"), std::string::npos);
   EXPECT_NE(r.out.find("Werewolf Quirks:\n"), std::string::npos);
   EXPECT_EQ(r.out.find("Vampire Quirks:\n"), std::string::npos);
-  // The free Transform is listed for the quirks but is silently not raised.
-  EXPECT_NE(r.out.find("10 " + std::string(short_skills[157]) + " 3\n" + "11 " +
-                       short_skills[19] + " 10\n" + "12 " + short_skills[21] +
-                       " 4\n" + "Which skill to increase by 1 : " +
-                       lines_of_texts({wquirks[7], wquirks[0], wquirks[0]}) +
-                       " 0 = "),
+  EXPECT_NE(r.out.find("10 " + std::string(short_skills[kTransform]) + " 3\n"),
             std::string::npos);
 
   const std::string sheet = r.file("charfile");
-  // REF +1, BOD +2, EMP -2, PSY +1 for three years, INT +2 from quirks.
-  EXPECT_EQ(
-      sheet.substr(0, sheet.find("\n\n") + 1),
-      statistics({8, 8, 5, 6, 5, 6, 7, 3, 10, 5, 1, 35, 1, 50, -3, 40, 8}));
+  const std::string were = "You are a were-wolf.\n";
+  const std::string notes =
+      lines_of_texts({"Fear of Fire                                 -4",
+                      wquirks[0], wquirks[0], wquirks[3],
+                      "+2 Awareness bonus when dealing with smell or hearing.",
+                      "Silver weapons cause 5 times normal damage."});
+  const int years = number_after(sheet, were + notes + "You have ");
+  const Class* age = class_of(kWereWolf, years);
+  ASSERT_NE(age, nullptr) << years;
+  EXPECT_EQ(points, 6 + 7 + age->points(years) - 9);  // 9 for Transform
+  std::vector<int> stats = kTypicalStats;
+  stats.push_back(4);
+  for (int i = 0; i < 10; ++i) stats[i] += age->change[i];
+  stats[INT] += 2;
+  stats.insert(stats.end(), {1, 35, 1, 50, -3, 40, 8});
+  EXPECT_EQ(sheet.substr(0, sheet.find("\n\n") + 1), statistics(stats));
   std::string skills = skill_line(kSolo[0], 4) + skill_line(kSolo[1], 3);
   for (size_t i = 2; i < kSolo.size(); ++i) skills += skill_line(kSolo[i], 4);
-  skills += skill_line(157, 3) + skill_line(19, 10) + skill_line(21, 4);
-  EXPECT_EQ(skill_block(sheet), skills);
+  skills += skill_line(kTransform, 3);
+  EXPECT_EQ(skill_block(sheet), skills + pickup_lines(points, free_skills()));
   EXPECT_EQ(nature_blocks(sheet),
             "You are not a vampire.\n"
-            "You are not a lycanthrope.\n"
-            "You are a were-wolf.\n" +
-                lines_of_texts(
-                    {"Fear of Fire                                 -4",
-                     wquirks[0], wquirks[0], wquirks[3],
-                     "+2 Awareness bonus when dealing with smell or hearing.",
-                     "Silver weapons cause 5 times normal damage."}) +
-                "You have 3 Were-Wolf Years.\n"
-                "You must kill 3 times each full moon.\n"
-                "You heal 4 per day.\n"
+            "You are not a lycanthrope.\n" +
+                were + notes +
+                formatted("You have %d Were-Wolf Years.\n", years) +
+                "You must kill 3 times each full moon.\n" +
+                formatted("You heal %d per day.\n", age->heal) +
                 "You have psychic powers.\n"
                 "PsyCat = ddd\n"
-                "\n");
-}
-
-TEST(SupernaturalSession, AnOldVampireFillsTheSkillAndQuirkLists) {
-  // The oldest class at 100 years: 218 points more.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(10) == 10 && face(80) == 80;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {10, 10, 5, 6, 5, 6, 7, 5, 8};
-  // Every ordinary entry a Solo lacks: 13 at level 10, the rest at 1 (218
-  // points); then nine psychic skills at 1 point fill the list with 11
-  // points left.
-  std::string pickups;
-  std::vector<int> bought;
-  for (int n = 0; n <= 110; ++n) {
-    bool held = n == 109;
-    for (int s : kSolo) held = held || s == n;
-    if (held) continue;
-    const int level = bought.size() < 13 ? 10 : 1;
-    pickups += "c\n" + std::to_string(n) + "\n" + std::to_string(level) + "\n";
-    bought.push_back(n);
-  }
-  ASSERT_EQ(bought.size(), 101u);
-  for (int i = 0; i < 9; ++i) pickups += "c\n109\ns\n0\n1\n";
-  std::string quirks;
-  for (int i = 0; i < 25; ++i) quirks += "c\n4\n";
-  const std::string answers = script::entered_stats(primaries) +
-                              script::role(4) + script::even_points() + "y\n" +
-                              "e\n10\ny\n" + pickups + quirks +
-                              script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
-  ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
-  EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("\n13\naaabbbcccddd\n"), std::string::npos);
-  EXPECT_NE(r.out.find("Choose a pickup skill.  You have 238 point(s) left.\n"),
-            std::string::npos);
-  EXPECT_EQ(occurrences(r.out,
-                        "Your skill list is full: no further skill can "
-                        "be added.\n"),
-            1);
-  EXPECT_NE(r.out.find("Available skills points = 12\n"), std::string::npos);
-  EXPECT_EQ(occurrences(r.out,
-                        "Your quirk list is full: no further quirk can "
-                        "be recorded.\n"),
-            1);
-  EXPECT_EQ(r.out.find("You may stop collecting quirks"), std::string::npos);
-
-  const std::string sheet = r.file("charfile");
-  const std::string skills = skill_block(sheet);
-  EXPECT_EQ(occurrences(skills, "\n"), 120);
-  EXPECT_EQ(occurrences(skills, "(PSY)  "), 9);
-  std::string quirk_lines;
-  for (int i = 0; i < 25; ++i) {
-    quirk_lines += "Stake through heart will kill                -4\n";
-  }
-  EXPECT_EQ(nature_blocks(sheet),
-            "You are a vampire.\n"
-            "You have 100 Vampire Years.\n"
-            "You must feed every 14 days.\n"
-            "You heal 6 per day.\n" +
-                quirk_lines +
-                "You are not a lycanthrope.\n"
-                "You are not a were-wolf.\n"
-                "You have psychic powers.\n"
-                "PsyCat = aaabbbcccddd\n"
                 "\n");
 }

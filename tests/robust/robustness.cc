@@ -4,7 +4,6 @@
 // file that was there before stays as it was unless a sheet replaced it.
 //
 //   robustness [--runs N] [--seed S] [--jobs J] [--keep DIR]
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +23,7 @@
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "e2e/sheet_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -149,17 +150,6 @@ std::mutex report_lock;
 std::string keep_dir;
 std::atomic<int> kept{0};
 
-void remove_folder(const std::string& dir) {
-  if (DIR* folder = opendir(dir.c_str())) {
-    while (dirent* entry = readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") std::remove((dir + "/" + name).c_str());
-    }
-    closedir(folder);
-  }
-  rmdir(dir.c_str());
-}
-
 // Prints what went wrong and keeps the input that did it.
 void report(const char* program, const std::vector<std::string>& args,
             const std::string& input, const std::string& what) {
@@ -202,10 +192,12 @@ void check_one(Rng& rng, Tally& tally) {
   how.seconds = 10;
   // One run in three finds a file of a name it may write already there.
   std::string old_name;
+  std::optional<TempDir> folder;
   if (uniform(rng, 0, 2) == 0) {
     static const char* const names[] = {"charfile", "vamp", "wolf"};
     old_name = fateline ? "lifefile" : names[uniform(rng, 0, 2)];
-    how.dir = fresh_dir();
+    folder.emplace();
+    how.dir = folder->path();
     if (FILE* file = std::fopen((how.dir + "/" + old_name).c_str(), "w")) {
       std::fputs(kOldText, file);
       std::fclose(file);
@@ -270,7 +262,6 @@ void check_one(Rng& rng, Tally& tally) {
     ++tally.other;
   }
   if (!problem.empty()) report(name, args, input, problem);
-  remove_folder(r.dir);
 }
 
 }  // namespace

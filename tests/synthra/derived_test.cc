@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "dice.h"
-#include "person.h"
+#include "character.h"
 #include "record.h"
+#include "scripted_dice.h"
 #include "stdin_fixture.h"
+#include "tables.h"
 
 namespace {
 
-// A character as the earlier steps leave it, with the supernatural fields
-// and PSY dirty so that clearing them shows.
-synthra::CP character(int wage, int ability_level) {
-  synthra::CP punk{};
-  const int16_t stats[9] = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-  for (int i = 0; i < 9; ++i) punk.stat[i] = stats[i];
+// The typical character with a base wage and a special ability's level,
+// the supernatural fields and PSY dirty so that clearing them shows.
+synthra::CP before_calculating(int wage, int ability_level) {
+  synthra::CP punk = character();
+  punk.stat[REP] = 0;
   punk.wage = static_cast<int16_t>(wage);
   punk.SK[0].level = static_cast<int16_t>(ability_level);
   punk.vamp = punk.VY = punk.feed = punk.heal = punk.wolf = punk.psy = 3;
@@ -25,10 +24,10 @@ synthra::CP character(int wage, int ability_level) {
   return punk;
 }
 
-// The money roll that follows srand(seed): the first d3.
-int money_roll(unsigned seed) {
-  std::srand(seed);
-  return die_roll(1, 3);
+// The money's d3, then a family background of rank 1, both parents living,
+// status okay, childhood 1 and no siblings.
+std::vector<Roll> money_then_family(int months) {
+  return {{3, months}, {10, 1}, {10, 7}, {10, 7}, {10, 1}, {10, 8}};
 }
 
 }  // namespace
@@ -47,12 +46,15 @@ TEST_F(CalcPunkTest, DerivesTheStatisticsAndClearsTheSupernaturalFields) {
       {9, 8, 9, 45, 2, 80, -3, 45, 9},
   };
   for (const Case& c : cases) {
-    synthra::CP punk = character(1000, 4);
+    synthra::CP punk = before_calculating(1000, 4);
     punk.stat[MA] = static_cast<int16_t>(c.ma);
     punk.stat[EMP] = static_cast<int16_t>(c.emp);
     punk.stat[BOD] = static_cast<int16_t>(c.bod);
     capture();
-    calc_punk(&punk);
+    {
+      ScriptedDice dice(money_then_family(1));
+      calc_punk(&punk);
+    }
     EXPECT_EQ(printed(), "Calculating:\n");
     // PSY to SAVE.
     EXPECT_EQ(std::vector<int>(punk.stat + PSY, punk.stat + kStats),
@@ -67,58 +69,47 @@ TEST_F(CalcPunkTest, DerivesTheStatisticsAndClearsTheSupernaturalFields) {
 
 TEST_F(CalcPunkTest, AboveLevelFiveTheSpecialAbilityMultipliesTheWage) {
   const struct {
-    int level, wage;
-  } cases[] = {{1, 1000}, {5, 1000},  {6, 1000}, {7, 2000},
-               {8, 3000}, {9, 4000}, {10, 5000}};
+    int level, wage, base, months, eb;
+  } cases[] = {{1, 1000, 1000, 2, 2000},   {5, 1000, 1000, 1, 1000},
+               {6, 1000, 1000, 3, 3000},   {7, 2000, 1000, 2, 4000},
+               {8, 3000, 1000, 1, 3000},   {9, 4000, 1000, 2, 8000},
+               {10, 5000, 1000, 3, 15000}, {10, 11500, 2300, 3, 34500}};
   for (const auto& c : cases) {
-    synthra::CP punk = character(1000, c.level);
-    const int months = money_roll(42);
-    std::srand(42);
+    synthra::CP punk = before_calculating(c.base, c.level);
     capture();
-    calc_punk(&punk);
+    {
+      ScriptedDice dice(money_then_family(c.months));
+      calc_punk(&punk);
+    }
     printed();
     EXPECT_EQ(punk.wage, c.wage) << c.level;
-    EXPECT_EQ(punk.eb, months * c.wage) << c.level;
+    EXPECT_EQ(punk.eb, c.eb) << c.level;
   }
-}
-
-TEST_F(CalcPunkTest, ALawyerAtLevelTenWithThreeMonthsStartsWith34500) {
-  unsigned seed = 1;
-  while (money_roll(seed) != 3) ++seed;
-  synthra::CP punk = character(2300, 10);
-  std::srand(seed);
-  capture();
-  calc_punk(&punk);
-  printed();
-  EXPECT_EQ(punk.wage, 11500);
-  EXPECT_EQ(punk.eb, 34500);
 }
 
 TEST_F(CalcPunkTest, TheMoneyIsRolledBeforeTheFamilyBackground) {
-  for (unsigned seed : {7u, 1234u, 54321u}) {
-    synthra::CP expected{};
-    std::srand(seed);
-    const int months = die_roll(1, 3);
-    make_family(&expected);
-
-    synthra::CP punk = character(1500, 3);
-    std::srand(seed);
-    capture();
+  synthra::CP punk = before_calculating(1500, 3);
+  capture();
+  {
+    // The d3 first; the family's dice follow, and nothing after them.
+    ScriptedDice dice({{3, 2},
+                       {10, 4},
+                       {10, 3}, {10, 2},
+                       {10, 9},
+                       {10, 6},
+                       {10, 1},
+                       {4, 4}, {10, 10}, {5, 5}});
     calc_punk(&punk);
-    printed();
-    EXPECT_EQ(punk.eb, months * 1500);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(punk.family[i], expected.family[i]) << seed;
-    ASSERT_EQ(punk.sib, expected.sib) << seed;
-    for (int s = 0; s < punk.sib; ++s) {
-      for (int t = 0; t < 3; ++t) {
-        EXPECT_EQ(punk.SI[s].trait[t], expected.SI[s].trait[t]);
-      }
-    }
-    // Nothing else is rolled: the generator goes on after the family's rolls.
-    const int next = std::rand();
-    std::srand(seed);
-    die_roll(1, 3);
-    make_family(&expected);
-    EXPECT_EQ(next, std::rand()) << seed;
   }
+  printed();
+  EXPECT_EQ(punk.eb, 3000);
+  EXPECT_EQ(punk.family[0], fam_rank[3]);
+  EXPECT_EQ(punk.family[1], parents_bad[1]);
+  EXPECT_STREQ(punk.family[2],
+               "Family status is okay even if parents are missing or dead");
+  EXPECT_EQ(punk.family[3], child_envir[5]);
+  ASSERT_EQ(punk.sib, 1);
+  EXPECT_EQ(punk.SI[0].trait[0], gender[3]);
+  EXPECT_EQ(punk.SI[0].trait[1], older[9]);
+  EXPECT_EQ(punk.SI[0].trait[2], sib_feel[4]);
 }

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "character.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
 
@@ -14,13 +16,7 @@ namespace {
 // A character as the earlier steps leave it: ten career skills, entries 20
 // to 29, and `points` pickup points.
 synthra::CP calculated(int points) {
-  synthra::CP punk{};
-  for (int i = 0; i < 9; ++i) punk.stat[i] = 6;
-  punk.skills = 10;
-  for (int i = 0; i < 10; ++i)
-    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
-  punk.puskills = static_cast<int16_t>(points);
-  return punk;
+  return character(std::vector<int>(9, 6), points);
 }
 
 // The listing from `page` and the question under it.

@@ -3,51 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "dice.h"
+#include "character.h"
+#include "scripted_dice.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
 
 namespace {
 
-// A die of `size` sides that must show a face from `low` to `high`.
-struct Face {
-  int size, low, high;
-};
-
-// The first seed whose generator values show the faces `faces` in order.
-unsigned seed_showing(const std::vector<Face>& faces) {
-  for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    bool all = true;
-    for (const Face& f : faces) {
-      const int shown = die_face(f.size, std::rand() & 0x7FFF);
-      if (shown < f.low || shown > f.high) {
-        all = false;
-        break;
-      }
-    }
-    if (all) return seed;
-  }
-}
-
-// The generator's values after `seed`, the first `count` of them.
-std::vector<int> values_after(unsigned seed, int count) {
-  std::srand(seed);
-  std::vector<int> values;
-  for (int i = 0; i < count; ++i) values.push_back(std::rand());
-  return values;
-}
-
 // d10 faces that give each category in the psychic step's mapping, and
-// that give none but `letter` in the purchase's.
-constexpr Face kGainA{10, 1, 3}, kGainB{10, 4, 4}, kGainC{10, 5, 8},
-    kGainD{10, 9, 10};
-constexpr Face kOfferB{10, 5, 5}, kOfferNotB{10, 1, 4};
+// that give b, or a, in the purchase's.
+constexpr Roll kGainA{10, 1}, kGainB{10, 4}, kGainC{10, 5}, kGainD{10, 9};
+constexpr Roll kOfferB{10, 5}, kOfferA{10, 1};
 
 const std::string kQuestion =
     "Is this character going to have Psychic abilities? (y/n)";
@@ -61,16 +31,7 @@ std::string acceptance(int psyche) {
 }
 
 // A character as the derived statistics leave it, with ten career skills.
-synthra::CP calculated() {
-  synthra::CP punk{};
-  for (int i = 0; i < 9; ++i) punk.stat[i] = 6;
-  punk.stat[REP] = 1;
-  punk.skills = 10;
-  for (int i = 0; i < 10; ++i)
-    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
-  punk.puskills = 12;
-  return punk;
-}
+synthra::CP calculated() { return character(std::vector<int>(9, 6), 12); }
 
 // A psychic ready to buy: PSY `psyche`, category code `code`, and the
 // psychic skills `held` already on its list.
@@ -150,16 +111,15 @@ TEST_F(PsyberPunkTest, NoLeavesTheCharacterWithoutPowers) {
 }
 
 TEST_F(PsyberPunkTest, EachEntryReplacesTheOneDeclined) {
-  const unsigned seed = seed_showing({kGainC});
-  const std::vector<int> values = values_after(seed, 2);
   synthra::CP punk = calculated();
   feed("y\ne\n6\nn\ne\n5\ny\n");
   capture();
-  std::srand(seed);
-  psyber_punk(&punk);
+  {
+    ScriptedDice dice({kGainC});  // the one category roll, no more
+    psyber_punk(&punk);
+  }
   EXPECT_EQ(printed(), kQuestion + kNote + kEnter + acceptance(6) + kNote +
                            kEnter + acceptance(5) + "\n5\nccc\n");
-  EXPECT_EQ(std::rand(), values[1]) << "the one category roll, no more";
   EXPECT_EQ(punk.psy, 1);
   EXPECT_EQ(punk.stat[PSY], 5);
   EXPECT_STREQ(punk.psycat, "ccc");
@@ -173,7 +133,7 @@ TEST_F(PsyberPunkTest, TheFinalPsyChoosesTheCategories) {
     const char* what;
     int wolf, bonus;
     std::string answers;
-    std::vector<Face> faces;  // every die the step must roll
+    std::vector<Roll> rolls;  // every die the step must roll
     int psyche;
     const char* code;
   } cases[] = {
@@ -185,7 +145,7 @@ TEST_F(PsyberPunkTest, TheFinalPsyChoosesTheCategories) {
       {"three", 0, 0, "y\ne\n9\ny\n",
        {kGainC, kGainB, kGainC, kGainA}, 9, "cccbbbaaa"},
       {"vampire of the oldest class rolls 7", 0, 3, "r\ny\n",
-       {{5, 3, 3}, {5, 4, 4}, kGainA, kGainA, kGainB, kGainC}, 10,
+       {{5, 3}, {5, 4}, kGainA, kGainA, kGainB, kGainC}, 10,
        "aaabbbcccddd"},
       {"were-wolf below 5", 2, 1, "e\n2\ny\n", {}, 3, "ddd"},
       {"were-wolf at 8", 2, 1, "e\n7\ny\n",
@@ -193,23 +153,22 @@ TEST_F(PsyberPunkTest, TheFinalPsyChoosesTheCategories) {
       // clang-format on
   };
   for (const Case& c : cases) {
-    const unsigned seed = seed_showing(c.faces);
-    const std::vector<int> values = values_after(seed, c.faces.size() + 1);
     synthra::CP punk = calculated();
     punk.wolf = static_cast<int16_t>(c.wolf);
     punk.psy = c.bonus > 0 ? 1 : 0;
     punk.stat[PSY] = static_cast<int16_t>(c.bonus);
     feed(c.answers);
     capture();
-    std::srand(seed);
-    psyber_punk(&punk);
+    {
+      ScriptedDice dice(c.rolls);
+      psyber_punk(&punk);
+    }
     const int typed = c.psyche - c.bonus;
     const bool rolled = c.answers[0] == 'r';
     EXPECT_EQ(printed(), (c.bonus == 0 ? kQuestion : "") + kNote +
                              (rolled ? "" : kEnter) + acceptance(typed) + "\n" +
                              std::to_string(c.psyche) + "\n" + c.code + "\n")
         << c.what;
-    EXPECT_EQ(std::rand(), values.back()) << c.what << ": dice rolled";
     EXPECT_EQ(punk.stat[PSY], c.psyche) << c.what;
     EXPECT_STREQ(punk.psycat, c.code) << c.what;
   }
@@ -226,15 +185,14 @@ TEST_F(PsySkillTest, ALowPsyOrNoPowersIsRefused) {
     std::memcpy(&before, &punk, sizeof punk);
     feed("s\n");
     capture();
-    std::srand(8);
-    const int first = std::rand();
-    std::srand(8);
-    psy_skill(&punk);
+    {
+      NoDice dice;
+      psy_skill(&punk);
+    }
     EXPECT_EQ(
         printed(),
         kHeader +
             "You have no psychic abilities, or your PSY stat is low.\n\n");
-    EXPECT_EQ(std::rand(), first) << "no dice";
     EXPECT_EQ(std::memcmp(&punk, &before, sizeof punk), 0);
   }
 }
@@ -242,20 +200,17 @@ TEST_F(PsySkillTest, ALowPsyOrNoPowersIsRefused) {
 TEST_F(PsySkillTest, TheOfferSkipsMissingCategoriesAndThrowsBackHeldSkills) {
   // A roll for a category the code lacks draws nothing; Psychometry, held,
   // is drawn and thrown back; then three Precognitions or Astrals.
-  const std::vector<Face> faces = {kOfferNotB, kOfferB,   {3, 3, 3},
-                                   kOfferB,    {3, 1, 2}, kOfferB,
-                                   {3, 1, 2},  kOfferB,   {3, 1, 2}};
-  const unsigned seed = seed_showing(faces);
-  const std::vector<int> values = values_after(seed, faces.size() + 1);
-  int offer[3];
-  for (int i = 0; i < 3; ++i)
-    offer[i] = 141 + die_face(3, values[4 + 2 * i] & 0x7FFF);
+  const std::vector<Roll> rolls = {kOfferA, kOfferB, {3, 3}, kOfferB, {3, 1},
+                                   kOfferB, {3, 2}, kOfferB, {3, 1}};
+  const int offer[3] = {142, 143, 142};
   for (char names : {'s', 'l'}) {
     synthra::CP punk = psychic(6, "bbb", {144});
     feed(std::string(1, names) + "\n2\n2\n9\n");
     capture();
-    std::srand(seed);
-    psy_skill(&punk);
+    {
+      ScriptedDice dice(rolls);
+      psy_skill(&punk);
+    }
     const char* const* table = names == 'l' ? long_skills : short_skills;
     std::string expected = kHeader;
     for (int i = 0; i < 3; ++i) {
@@ -264,7 +219,6 @@ TEST_F(PsySkillTest, TheOfferSkipsMissingCategoriesAndThrowsBackHeldSkills) {
     expected += "Please choose one of the above (0,1,2) :" +
                 points_lines(20, offer[2]) + points_lines(20, offer[2]);
     EXPECT_EQ(printed(), expected) << names;
-    EXPECT_EQ(std::rand(), values.back()) << names;
     ASSERT_EQ(punk.skills, 12);
     EXPECT_EQ(punk.SK[11].name, offer[2]);
     EXPECT_EQ(punk.SK[11].level, 3);
@@ -279,8 +233,11 @@ TEST_F(PsySkillTest, PointsThatAreNoSquareBuyNothing) {
   punk.puskills = 3;
   feed("s\n1\n2\n3\n1\n");
   capture();
-  std::srand(4);
-  psy_skill(&punk);
+  {
+    // Three offers of Psychometry, the only b skill not held.
+    ScriptedDice dice({kOfferB, {3, 3}, kOfferB, {3, 3}, kOfferB, {3, 3}});
+    psy_skill(&punk);
+  }
   const std::string out = printed();
   const std::string lines = points_lines(3, 144);
   EXPECT_EQ(out.substr(out.size() - 3 * lines.size()), lines + lines + lines);
@@ -311,13 +268,12 @@ TEST_F(PsySkillTest, NothingLeftToOfferOrNoRoomEndsThePurchaseUnchanged) {
     std::memcpy(&before, &c.punk, sizeof c.punk);
     feed("l\n");
     capture();
-    std::srand(6);
-    const int first = std::rand();
-    std::srand(6);
-    psy_skill(&c.punk);
+    {
+      NoDice dice;
+      psy_skill(&c.punk);
+    }
     EXPECT_EQ(printed(), kHeader + (c.punk.skills == 120 ? full : nothing_left))
         << c.what;
-    EXPECT_EQ(std::rand(), first) << c.what << ": no dice";
     EXPECT_EQ(std::memcmp(&c.punk, &before, sizeof before), 0) << c.what;
   }
 }

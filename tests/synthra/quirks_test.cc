@@ -59,7 +59,7 @@ TEST_F(ApplyQuirkTest, StatisticEntriesStopAtExactlyTenAndExactlyOne) {
     const std::string list = stat_list(punk);
     feed("9\n");
     capture();
-    EXPECT_EQ(apply_quirk(&punk, c.entry, kVampireSkillLine),
+    EXPECT_EQ(apply_quirk(&punk, c.entry, SkillLines::kColumns),
               c.after != c.value)
         << c.entry << " on " << c.value;
     EXPECT_EQ(printed(),
@@ -83,7 +83,7 @@ TEST_F(ApplyQuirkTest, SkillEntriesStopAtTheirBoundsAndNeverMovePsychicSkills) {
         SKILL{157, static_cast<int16_t>(c.level), static_cast<int16_t>(c.psy)};
     feed("10\n");
     capture();
-    EXPECT_EQ(apply_quirk(&punk, c.entry, kWolfSkillLine), c.after != c.level)
+    EXPECT_EQ(apply_quirk(&punk, c.entry, SkillLines::kPlain), c.after != c.level)
         << c.entry << " on " << c.level << " psy " << c.psy;
     const std::string out = printed();
     EXPECT_EQ(punk.SK[10].level, c.after);
@@ -98,12 +98,12 @@ TEST_F(ApplyQuirkTest, SkillListsUseEachDialoguesLineFormat) {
   synthra::CP punk = quirky();
   punk.SK[3].level = 10;
   struct Case {
-    const char* line;
+    SkillLines line;
     std::string third, fourth;
   } cases[] = {
-      {kVampireSkillLine, std::string("2 ") + short_skills[22] + "   4\n",
+      {SkillLines::kColumns, std::string("2 ") + short_skills[22] + "   4\n",
        std::string("3 ") + short_skills[23] + "  10\n"},
-      {kWolfSkillLine, std::string("2 ") + short_skills[22] + " 4\n",
+      {SkillLines::kPlain, std::string("2 ") + short_skills[22] + " 4\n",
        std::string("3 ") + short_skills[23] + " 10\n"},
   };
   for (const Case& c : cases) {
@@ -123,7 +123,7 @@ TEST_F(ApplyQuirkTest, OtherEntriesAskNothingAndChangeNothing) {
   feed("");
   capture();
   for (int entry = 4; entry <= 22; ++entry) {
-    EXPECT_TRUE(apply_quirk(&punk, entry, kVampireSkillLine));
+    EXPECT_TRUE(apply_quirk(&punk, entry, SkillLines::kColumns));
   }
   EXPECT_EQ(printed(), "");
   EXPECT_EQ(std::memcmp(&punk, &before, sizeof punk), 0);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "dice.h"
-#include "e2e/script.h"
+#include "character.h"
 #include "record.h"
+#include "scripted_dice.h"
 #include "stdin_fixture.h"
 #include "tables.h"
 
@@ -67,16 +67,19 @@ int sum(const std::vector<int>& values) {
   return total;
 }
 
-// The die faces that follow srand(seed), as the step will roll them.
-class Dice {
- public:
-  explicit Dice(unsigned seed) { std::srand(seed); }
-  int roll(int num, int size) {
-    int total = 0;
-    for (int i = 0; i < num; ++i) total += die_face(size, std::rand() & 0x7FFF);
-    return total;
+// Two d6 that show `a` and `b`.
+std::vector<Roll> two_d6(int a, int b) { return {{6, a}, {6, b}}; }
+
+// Nine d10 that sum to `total` (9 to 90).
+std::vector<Roll> nine_d10(int total) {
+  std::vector<Roll> rolls;
+  for (int i = 0; i < 9; ++i) {
+    const int face = std::min(10, total - (8 - i));
+    rolls.push_back({10, face});
+    total -= face;
   }
-};
+  return rolls;
+}
 
 }  // namespace
 
@@ -103,25 +106,25 @@ TEST_F(RollStatsTest, EnteredStatsAreTypedAgainInFullUntilAccepted) {
 }
 
 TEST_F(RollStatsTest, RolledStatsAre2d6WithElevenAndTwelveRolledAgainSilently) {
-  // A seed whose first roll of the first statistic is 11 or 12.
-  unsigned seed = 1;
-  while (Dice(seed).roll(2, 6) <= 10) ++seed;
-  Dice dice(seed);
-  std::vector<std::vector<int>> sets(2);
-  int thrown = 0;
-  for (std::vector<int>& set : sets) {
-    for (int i = 0; i < 9; ++i) {
-      int value = dice.roll(2, 6);
-      for (; value > 10; value = dice.roll(2, 6)) ++thrown;
-      set.push_back(value);
+  // The first statistic shows 11 and 12 before a 7; the second set is
+  // accepted.
+  const std::vector<std::vector<int>> sets = {{7, 2, 10, 3, 4, 5, 6, 8, 9},
+                                              {6, 6, 6, 6, 6, 6, 6, 6, 6}};
+  std::vector<Roll> rolls = two_d6(5, 6);
+  rolls.insert(rolls.end(), {{6, 6}, {6, 6}});
+  for (const std::vector<int>& set : sets) {
+    for (int value : set) {
+      const std::vector<Roll> pair = two_d6(value / 2, value - value / 2);
+      rolls.insert(rolls.end(), pair.begin(), pair.end());
     }
   }
-  ASSERT_GE(thrown, 1);
-  std::srand(seed);
   feed("r\ns\nn\ny\n");
   capture();
   synthra::CP punk{};
-  roll_stats(&punk);
+  {
+    ScriptedDice dice(rolls);
+    roll_stats(&punk);
+  }
   std::string expected = kHeading;
   for (const std::vector<int>& set : sets) {
     for (int i = 0; i < 9; ++i) {
@@ -151,19 +154,20 @@ TEST_F(RollStatsTest, AnEnteredTotalLiesIn20To90AndIsThenBought) {
 }
 
 TEST_F(RollStatsTest, ARolledTotalBelow18IsDeclinedAndRolledAgainAs9d10) {
-  // A seed whose first 9d10 cannot be bought: under the nine minimums of 2.
-  unsigned seed = 1;
-  while (Dice(seed).roll(9, 10) >= 18) ++seed;
-  Dice dice(seed);
-  const int unbuyable = dice.roll(9, 10);
-  const int total = dice.roll(9, 10);
-  ASSERT_GE(total, 18);
-  const std::vector<int> values = script::spend_total(total);
-  std::srand(seed);
+  // A first 9d10 of 17 cannot be bought: under the nine minimums of 2.
+  const int unbuyable = 17;
+  const int total = 58;
+  std::vector<Roll> rolls = nine_d10(unbuyable);
+  const std::vector<Roll> second = nine_d10(total);
+  rolls.insert(rolls.end(), second.begin(), second.end());
+  const std::vector<int> values = spend_total(total);
   feed("r\nt\nn\ny\n" + answers(values) + "y\n");
   capture();
   synthra::CP punk{};
-  roll_stats(&punk);
+  {
+    ScriptedDice dice(rolls);
+    roll_stats(&punk);
+  }
   const std::string out = printed();
   EXPECT_EQ(out.rfind(kHeading + "Character points = " + std::to_string(unbuyable) +
                           "\n" + kTotalOk + "Character points = " +
@@ -195,7 +199,7 @@ TEST_F(BuyStatsTest, RestartsWhenThePointsCannotCoverWhatIsLeft) {
       {"total 40, early 10s", 40, {10, 10, 10}, buy_prompts({40, 30, 20}) + kShort},
   };
   for (const Case& c : cases) {
-    const std::vector<int> good = script::spend_total(c.total);
+    const std::vector<int> good = spend_total(c.total);
     feed(answers(c.values) + answers(good) + "y\n");
     capture();
     synthra::CP punk{};

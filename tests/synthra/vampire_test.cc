@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "dice.h"
+#include "character.h"
+#include "scripted_dice.h"
 #include "stdin_fixture.h"
 
 namespace {
@@ -17,33 +17,14 @@ const std::string kQuestion = "Is this character going to be a vampire? (y/n)";
 // its range and CL at 2, so the age class's changes show they are never
 // clamped.
 synthra::CP calculated() {
-  synthra::CP punk{};
-  const int16_t primary[9] = {7, 10, 2, 6, 5, 6, 5, 8, 6};
-  std::memcpy(punk.stat, primary, sizeof primary);
-  punk.stat[REP] = 1;
+  synthra::CP punk = character({7, 10, 2, 6, 5, 6, 5, 8, 6}, 17);
   punk.stat[RUN] = 25;
   punk.stat[LEAP] = 1;
   punk.stat[HUM] = 80;
   punk.stat[BTM] = -2;
   punk.stat[LIFT] = 30;
   punk.stat[SAVE] = 6;
-  punk.skills = 10;
-  for (int i = 0; i < 10; ++i)
-    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
-  punk.puskills = 17;
   return punk;
-}
-
-// The first seed whose first die, a d10, shows `class_face` and whose
-// second, of `year_die` sides, shows `year_face`.
-unsigned seed_rolling(int class_face, int year_die, int year_face) {
-  for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    if (die_face(10, std::rand() & 0x7FFF) == class_face &&
-        die_face(year_die, std::rand() & 0x7FFF) == year_face) {
-      return seed;
-    }
-  }
 }
 
 }  // namespace
@@ -56,6 +37,7 @@ TEST_F(VampirePunkTest, NoLeavesTheRecordAsItWas) {
   std::memcpy(&before, &punk, sizeof punk);
   feed("n\n");
   capture();
+  NoDice dice;
   vampire_punk(&punk);
   EXPECT_EQ(printed(), kQuestion);
   EXPECT_EQ(std::memcmp(&punk, &before, sizeof punk), 0);
@@ -76,19 +58,16 @@ TEST_F(VampirePunkTest, TheAgeClassGivesYearsPointsBodyFeedingAndHealing) {
       {10, 80, 1, 21, 60, old, 14, 6}, {10, 80, 80, 100, 218, old, 14, 6},
   };
   for (const Case& c : cases) {
-    const unsigned seed = seed_rolling(c.class_face, c.year_die, c.year_face);
-    std::srand(seed);
-    std::rand();
-    std::rand();
-    const int third = std::rand();
     synthra::CP punk = calculated();
     const synthra::CP before = punk;
     feed("y\n");
     capture();
-    std::srand(seed);
-    vampire_punk(&punk);
+    {
+      // Two dice, no more: the class, then the years.
+      ScriptedDice dice({{10, c.class_face}, {c.year_die, c.year_face}});
+      vampire_punk(&punk);
+    }
     EXPECT_EQ(printed(), kQuestion);
-    EXPECT_EQ(std::rand(), third) << "two dice, no more";
     EXPECT_EQ(punk.vamp, 1);
     EXPECT_EQ(punk.psy, 1);
     EXPECT_EQ(punk.VY, c.years) << c.class_face << "/" << c.year_face;

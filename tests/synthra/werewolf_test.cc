@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "dice.h"
+#include "character.h"
 #include "pickup.h"
+#include "scripted_dice.h"
+#include "skill_tables.h"
 #include "stdin_fixture.h"
 
 namespace {
@@ -19,23 +20,7 @@ const std::string kKind =
 
 // A character as the derived statistics leave it, INT + REF pickup points.
 synthra::CP calculated(int16_t intelligence = 6, int16_t reflexes = 7) {
-  synthra::CP punk{};
-  const int16_t primary[9] = {intelligence, reflexes, 5, 6, 5, 6, 7, 5, 8};
-  std::memcpy(punk.stat, primary, sizeof primary);
-  punk.stat[REP] = 1;
-  punk.skills = 10;
-  for (int i = 0; i < 10; ++i)
-    punk.SK[i] = SKILL{static_cast<int16_t>(20 + i), 4, 0};
-  punk.puskills = static_cast<int16_t>(intelligence + reflexes);
-  return punk;
-}
-
-// The first seed whose first die, a d6, shows `face`.
-unsigned seed_rolling(int face) {
-  for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    if (die_face(6, std::rand() & 0x7FFF) == face) return seed;
-  }
+  return character({intelligence, reflexes, 5, 6, 5, 6, 7, 5, 8});
 }
 
 }  // namespace
@@ -70,13 +55,12 @@ TEST_F(WolvenPunkTest, ALycanthropeGetsItsThreeNotesAndNothingElse) {
   const synthra::CP before = punk;
   feed("y\nl\n");
   capture();
-  std::srand(3);
-  const int first = std::rand();
-  std::srand(3);
-  wolven_punk(&punk);
+  {
+    NoDice dice;
+    wolven_punk(&punk);
+  }
   EXPECT_EQ(printed(), kQuestion + kKind);
-  EXPECT_EQ(std::rand(), first) << "no dice";
-  EXPECT_EQ(punk.wolf, 1);
+  EXPECT_EQ(punk.wolf, kLycanthrope);
   EXPECT_EQ(punk.psy, 1);
   EXPECT_EQ(punk.stat[EMP], before.stat[EMP] - 1);
   EXPECT_EQ(punk.stat[CL], before.stat[CL] + 1);
@@ -106,19 +90,16 @@ TEST_F(WolvenPunkTest, AFullWereWolfGetsItsYearsRowAndTheFreeTransform) {
       {4, 3, 10, old, 4},  {6, 5, 18, old, 4},
   };
   for (const Case& c : cases) {
-    const unsigned seed = seed_rolling(c.face);
-    std::srand(seed);
-    std::rand();
-    const int second = std::rand();
     synthra::CP punk = calculated();
     const synthra::CP before = punk;
     feed("y\nw\n");
     capture();
-    std::srand(seed);
-    wolven_punk(&punk);
+    {
+      ScriptedDice dice({{6, c.face}});  // one die, no more
+      wolven_punk(&punk);
+    }
     EXPECT_EQ(printed(), kQuestion + kKind);
-    EXPECT_EQ(std::rand(), second) << "one die, no more";
-    EXPECT_EQ(punk.wolf, 2);
+    EXPECT_EQ(punk.wolf, kFullWereWolf);
     EXPECT_EQ(punk.psy, 1);
     EXPECT_EQ(punk.VY, c.years);
     EXPECT_EQ(punk.heal, c.heal);
@@ -128,7 +109,8 @@ TEST_F(WolvenPunkTest, AFullWereWolfGetsItsYearsRowAndTheFreeTransform) {
           << c.years << " " << i;
     }
     ASSERT_EQ(punk.skills, 11);
-    EXPECT_EQ(punk.SK[10].name, 157);
+    EXPECT_EQ(punk.SK[10].name, kTransform);
+    EXPECT_EQ(std::string(short_skills[punk.SK[10].name]).find("Transform"), 7u);
     EXPECT_EQ(punk.SK[10].level, 3);
     EXPECT_EQ(punk.SK[10].psy, 1);
     EXPECT_EQ(punk.quirks, 0);
@@ -138,8 +120,10 @@ TEST_F(WolvenPunkTest, AFullWereWolfGetsItsYearsRowAndTheFreeTransform) {
 TEST_F(WolvenPunkTest, TheFreeSkillCanLeaveNoPickupPointsAtAll) {
   synthra::CP punk = calculated(2, 2);
   feed("y\nw\n");
-  std::srand(seed_rolling(1));
-  wolven_punk(&punk);
+  {
+    ScriptedDice dice({{6, 1}});
+    wolven_punk(&punk);
+  }
   EXPECT_EQ(punk.puskills, -5);
   feed("");
   capture();

@@ -1,26 +1,32 @@
-#include "sheet_synthra.h"
+#include "sheet_blocks.h"
 
 #include "dice.h"
 #include "prompt.h"
-#include "sheet.h"
 #include "skill_tables.h"
 #include "tables.h"
 
-void write_character(std::FILE* file, const synthra::CP* Punk) {
+void write_wage(std::FILE* file, int wage) {
   if (die_roll(1, 6) <= 4) {
-    std::fprintf(file, "Your monthly wage         :  %d\n", Punk->wage);
+    std::fprintf(file, "Your monthly wage         :  %d\n", wage);
   } else {
     std::fputs("You are unemployed\n", file);
   }
-  std::fprintf(file, "Your role                 :  %s\n", roles[Punk->role]);
-  write_person(file, Punk->ME, true);
-  std::fputs("\n", file);
+}
+
+void write_role(std::FILE* file, int role) {
+  std::fprintf(file, "Your role                 :  %s\n", roles[role]);
+}
+
+const char* const* ask_skill_names() {
   std::fputs("Output long or short skill names? (l/s) ", stdout);
-  const char* const* names = checkchar("ls") == 'l' ? long_skills : short_skills;
+  return checkchar("ls") == 'l' ? long_skills : short_skills;
+}
+
+void write_skills(std::FILE* file, const synthra::CP* Punk,
+                  const char* const* names) {
   for (int i = 0; i < Punk->skills; ++i) {
     std::fprintf(file, "%s %-2d\n", names[Punk->SK[i].name], Punk->SK[i].level);
   }
-  std::fputs("\n", file);
 }
 
 namespace {
@@ -41,13 +47,13 @@ void write_natures(std::FILE* file, const synthra::CP* Punk) {
   } else {
     std::fputs("You are not a vampire.\n", file);
   }
-  if (Punk->wolf == 1) {
+  if (Punk->wolf == kLycanthrope) {
     std::fputs("You are a lycanthrope.\n", file);
     write_quirks(file, Punk);
   } else {
     std::fputs("You are not a lycanthrope.\n", file);
   }
-  if (Punk->wolf == 2) {
+  if (Punk->wolf == kFullWereWolf) {
     std::fputs("You are a were-wolf.\n", file);
     write_quirks(file, Punk);
     std::fprintf(file, "You have %d Were-Wolf Years.\n", Punk->VY);

@@ -177,11 +177,18 @@ static_assert(range_begins_with(short_skills, 5, 10, "(COOL) "));
 static_assert(range_begins_with(short_skills, 11, 18, "(EMP)  "));
 static_assert(range_begins_with(short_skills, 19, 53, "(INT)  "));
 static_assert(range_begins_with(short_skills, 54, 84, "(REF)  "));
-static_assert(range_begins_with(short_skills, 85, 108, "(TECH) "));
-static_assert(range_begins_with(short_skills, 109, 109, "(PSY)  "));
-static_assert(range_begins_with(short_skills, 110, 129, "(SPEC) "));
-static_assert(range_begins_with(short_skills, 130, 158, "(PSY)  "));
-static_assert(range_distinct(short_skills, 0, 158));
+static_assert(range_begins_with(short_skills, kFirstTech, kLastTech, "(TECH) "));
+static_assert(kLastTech == kLastOrdinary && kPsychicEntry == kLastOrdinary + 1 &&
+              kFirstAbility == kPsychicEntry + 1);
+static_assert(field_ends_with(short_skills[kPsychicEntry], 35, "(PSY)  Psychic Skill"));
+static_assert(range_begins_with(short_skills, kFirstAbility, kLastAbility, "(SPEC) "));
+static_assert(range_begins_with(short_skills, kFirstPsychic, kSkillCount - 1, "(PSY)  "));
+static_assert(kFirstPsychic == kLastAbility + 1);
+static_assert(field_ends_with(short_skills[kFirstPilot], 35, "Operate Hvy. Mach.") &&
+              range_begins_with(short_skills, kFirstPilot + 1, kLastPilot, "(REF)  Pilot (") &&
+              !begins_with(short_skills[kLastPilot + 1], "(REF)  Pilot ("));
+static_assert(field_ends_with(short_skills[kTransform], 35, " Transform"));
+static_assert(range_distinct(short_skills, 0, kSkillCount - 1));
 
 // The same skills with a line of description. A special ability carries the
 // tag of the statistic it works with; the combat senses keep "(SPEC) ".
@@ -377,8 +384,8 @@ static_assert(range_begins_with(long_skills, 5, 10, "(COOL) "));
 static_assert(range_begins_with(long_skills, 11, 18, "(EMP)  "));
 static_assert(range_begins_with(long_skills, 19, 53, "(INT)  "));
 static_assert(range_begins_with(long_skills, 54, 84, "(REF)  "));
-static_assert(range_begins_with(long_skills, 85, 108, "(TECH) "));
-static_assert(range_begins_with(long_skills, 109, 109, "(PSY)  "));
+static_assert(range_begins_with(long_skills, kFirstTech, kLastTech, "(TECH) "));
+static_assert(range_begins_with(long_skills, kPsychicEntry, kPsychicEntry, "(PSY)  "));
 static_assert(entries_begin_with(long_skills, {110, 116, 117, 121, 129},
                                  "(COOL) "));
 static_assert(entries_begin_with(long_skills, {111}, "(EMP)  "));
@@ -388,10 +395,11 @@ static_assert(entries_begin_with(long_skills,
                                  "(INT)  "));
 static_assert(entries_begin_with(long_skills, {122}, "(TECH) "));
 static_assert(range_begins_with(long_skills, 113, 115, "(SPEC) "));
-static_assert(range_begins_with(long_skills, 130, 158, "(PSY)  "));
-static_assert(range_names_same_skills(long_skills, short_skills, 0, 156, 7));
-static_assert(names_same_skill(long_skills[157], short_skills[158], 7));
-static_assert(names_same_skill(long_skills[158], short_skills[157], 7));
+static_assert(range_begins_with(long_skills, kFirstPsychic, kSkillCount - 1, "(PSY)  "));
+static_assert(range_names_same_skills(long_skills, short_skills, 0, kTransform - 1, 7));
+static_assert(kTransform + 1 == kSkillCount - 1);
+static_assert(names_same_skill(long_skills[kTransform], short_skills[kTransform + 1], 7));
+static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransform], 7));
 
 // Vampire quirks: 0-3 change a statistic or skill, 4-10 are ways to destroy
 // the vampire, 11-15 fears and holy restrictions, 16-17 physical traits,
@@ -426,7 +434,7 @@ constexpr int16_t vquirk_cost[23] = {3,  -3, 2,  -2, -4, -5, -4, -6,
                                      -4, -2, 2,  -2, -2, -4, -3};
 static_assert(all_quirks_cost(vquirks, vquirk_cost, 45));
 static_assert(range_fields_end_with(vquirks, 4, 10, 45, " will kill"));
-static_assert(range_distinct(vquirks, 0, 22));
+static_assert(range_distinct(vquirks, 0, kVampireQuirks - 1));
 
 // Were-wolf quirks: 0-3 as for the vampire, 4-5 ways to kill the were-wolf,
 // 6-9 fears.
@@ -445,7 +453,7 @@ constexpr const char* const wquirks[10] = {
 constexpr int16_t wquirk_cost[10] = {3, -3, 2, -2, -4, -6, -3, -4, -4, -6};
 static_assert(all_quirks_cost(wquirks, wquirk_cost, 45));
 static_assert(range_fields_end_with(wquirks, 4, 5, 45, " will kill"));
-static_assert(range_distinct(wquirks, 0, 9));
+static_assert(range_distinct(wquirks, 0, kWolfQuirks - 1));
 static_assert(same_text(wquirks[0], vquirks[0]) &&
               same_text(wquirks[1], vquirks[1]) &&
               same_text(wquirks[2], vquirks[2]) &&

@@ -1,0 +1,48 @@
+#include "output.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scripted_dice.h"
+#include "sheet_text.h"
+#include "stdin_fixture.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+using FatelineOutputTest = StdinTest;
+
+TEST_F(FatelineOutputTest, TheSheetHasStatisticsMoneyFamilyAndYearsInOrder) {
+  fateline::CP punk{};
+  punk.stat[REF] = -1;
+  punk.stat[CL] = -12;
+  punk.eb = -700;
+  punk.age = 18;
+  fill_family(punk);
+  punk.YE[0] = friend_year();
+  punk.YE[1] = quiet_year();
+  const TempDir dir;
+  feed(dir / "my sheet\n");  // the blank is removed from the name
+  capture();
+  {
+    ScriptedDice dice({{4, 2}, {45, 1}});
+    output(&punk);
+  }
+  EXPECT_EQ(printed(), "Please enter output file name: ");
+  EXPECT_EQ(slurp(dir / "mysheet"),
+            stats_block(punk.stat) + "\nStarting Eurobucks        :  -700\n\n" +
+                family_block() + "\n" + friend_block(gender[1], roles[0]) +
+                "Fateline 17:  Nothing happened this year\n\n");
+}

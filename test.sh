@@ -3,12 +3,12 @@
 # twice with warnings as errors -- normally in build-test/ and with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-test-san/ --
 # runs every test in both builds, the sanitized one with a bounded
-# robustness campaign, fuzzes the prompt readers for 20 seconds, makes the
-# .deb and checks it with lintian, and makes it again in another folder to
-# check that both builds give the same bytes, and builds the web page
-# (synthra.html) with emscripten in build-test-web/ and plays sessions in it
-# in headless Chromium beside the console programs. A build/ folder of
-# one's own is never touched.
+# robustness campaign, fuzzes the prompt readers for 20 seconds, builds the
+# web page (synthra.html) with emscripten in build-test-web/ and plays
+# sessions in it in headless Chromium beside the console programs,
+# makes the .deb (the page included) and checks it with lintian, and makes
+# it again in another folder to check that both builds give the same bytes.
+# A build/ folder of one's own is never touched.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,24 +41,6 @@ done
 echo "== fuzzing the prompt readers"
 FUZZ_DIR=$PWD/build-test-fuzz fuzz/run.sh 20
 
-# The package, made from a folder's build; prints its path.
-package() {
-  rm -f "$1"/*.deb
-  (cd "$1" && cpack -G DEB >/dev/null)
-  ls "$1"/*.deb
-}
-echo "== the package, checked by lintian"
-deb=$(package build-test)
-lintian --fail-on error,warning "$deb"
-echo "$deb: no lintian error or warning"
-
-echo "== the package again, in another folder"
-rm -rf build-test-again
-configure build-test-again -DSYNTHRA_TESTS=OFF
-again=$(package build-test-again)
-cmp "$deb" "$again"
-echo "$again: the same bytes"
-
 echo "== the web page, in headless Chromium beside the console programs"
 NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-test-web -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
@@ -67,5 +49,25 @@ faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
 python3 web/tests/browser_test.py --page build-test-web/synthra.html \
   --synthra build-test/synthra/synthra --fateline build-test/fateline/fateline \
   --faketime "$faketime_lib" --chromium "$(command -v chromium)"
+page=$PWD/build-test-web/synthra.html
+
+# The package, made from a folder's build; prints its path.
+package() {
+  rm -f "$1"/*.deb
+  (cd "$1" && cpack -G DEB >/dev/null)
+  ls "$1"/*.deb
+}
+echo "== the package, with the web page, checked by lintian"
+cmake -S . -B build-test -DSYNTHRA_WEB_PAGE="$page" >/dev/null
+deb=$(package build-test)
+lintian --fail-on error,warning "$deb"
+echo "$deb: no lintian error or warning"
+
+echo "== the package again, in another folder"
+rm -rf build-test-again
+configure build-test-again -DSYNTHRA_TESTS=OFF -DSYNTHRA_WEB_PAGE="$page"
+again=$(package build-test-again)
+cmp "$deb" "$again"
+echo "$again: the same bytes"
 
 echo "All tests passed, normal and sanitized; the package is clean and reproducible; the web page plays as the console does."

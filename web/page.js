@@ -170,7 +170,7 @@
       download.hidden = false;
       hooks.sheet = { name: sheet.name, text: sheet.text };
       result.textContent = '';
-      showPrintable(r, sheet.text);
+      showPrintable(r, sheet.text, base);
     } else {
       download.hidden = true;
       result.textContent = 'The program ended with status ' + status + ' and wrote no sheet.';
@@ -179,11 +179,24 @@
     (sheet ? download : document.getElementById('start')).focus();
   }
 
-  // The printable sheet, when this page holds a renderer for it.
-  function showPrintable(r, text) {
-    const render = window.synthraRenderSheet;
-    if (typeof render !== 'function') return;
-    Promise.resolve(render(text, r.program)).then((html) => {
+  function escapeHtml(text) {
+    return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
+  }
+
+  // The sheet as it stands, in a page of its own to print.
+  function plainSheet(text, program, name) {
+    return '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>' +
+      escapeHtml(name) + '</title><style>body { margin: 1.5rem; } pre { font: 10pt/1.3 ' +
+      'ui-monospace, "DejaVu Sans Mono", monospace; white-space: pre-wrap; }</style></head>' +
+      '<body><pre>' + escapeHtml(text) + '</pre></body></html>';
+  }
+
+  // The printable sheet: the renderer this page holds (window.synthraRenderSheet,
+  // given the sheet's text, the program and the sheet's name, gives a whole
+  // HTML document or a promise of one), else the plain sheet.
+  function showPrintable(r, text, name) {
+    const render = typeof window.synthraRenderSheet === 'function' ? window.synthraRenderSheet : plainSheet;
+    Promise.resolve().then(() => render(text, r.program, name)).then((html) => {
       if (r !== run || typeof html !== 'string') return;
       const frame = document.createElement('iframe');
       frame.title = 'Printable sheet';
@@ -192,7 +205,7 @@
       printable.hidden = false;
       printButton.hidden = false;
       hooks.printable = html;
-    }, () => {});
+    }, (e) => console.warn('The printable sheet could not be made:', e));
   }
 
   // Hands the program the bytes it waits for: at most `size` of them.

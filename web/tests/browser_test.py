@@ -149,6 +149,25 @@ def download_sheet(browser, page, folder):
     raise Failure("the download did not finish")
 
 
+def check_printable(page, text):
+    """The printable sheet is shown, in a frame of its own, with a Print
+    button; the plain one (without a renderer) holds the sheet's text."""
+    page.wait_for("(() => { const f = document.querySelector('#printable iframe');"
+                  " return window.synthra.printable !== null && f && f.contentDocument &&"
+                  " f.contentDocument.readyState === 'complete' &&"
+                  " f.contentDocument.body && f.contentDocument.body.innerText !== ''; })()",
+                  timeout=20)
+    shown = page.evaluate(
+        "(() => { const f = document.querySelector('#printable iframe');"
+        " return { frame: !!f && !document.getElementById('printable').hidden,"
+        " print: !document.getElementById('print').hidden,"
+        " plain: typeof window.synthraRenderSheet !== 'function',"
+        " text: f && f.contentDocument ? f.contentDocument.body.innerText : null }; })()")
+    check("printable sheet shown", (shown["frame"], shown["print"]), (True, True))
+    if shown["plain"]:
+        check("plain printable sheet", shown["text"].rstrip("\n"), text.rstrip("\n"))
+
+
 def check(what, got, want):
     if got != want:
         raise Failure(f"{what} differs:\n  page:    {got!r}\n  console: {want!r}")
@@ -173,6 +192,12 @@ def run_case(args, browser, case, scratch):
         page.send("Network.enable")
         page.send("Page.navigate", {"url": page_url(args, case)})
         page.wait_for("window.synthra && (window.synthra.waiting || window.synthra.status !== null)")
+        if page.evaluate("window.synthra.waiting"):
+            # The first question shows before any answer, though it ends
+            # without a line feed.
+            first = page.evaluate("[window.synthra.stdout, document.getElementById('terminal').textContent]")
+            if not text.startswith(first[0]) or first[0].endswith("\n") or first[1] != first[0]:
+                raise Failure(f"the page waits showing {first!r}")
         type_into(page, case.typed)
         # Where the program asks for more than was typed, the input ends, as
         # the console's standard input does after the last answer.
@@ -195,6 +220,7 @@ def run_case(args, browser, case, scratch):
             name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=scratch))
             check("downloaded file name", name, case.sheet)
             check("downloaded sheet", data, files[case.sheet])
+            check_printable(page, sheet["text"])
         # The terminal shows what the program wrote, with each answer echoed
         # where it was typed.
         shown = page.evaluate(

@@ -50,13 +50,18 @@
   const printable = document.getElementById('printable');
 
   const hooks = {
-    program: null, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
+    program: null, stdout: '', stderr: '',
     waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+    // Copied only when asked for, so a long run's output is not copied at
+    // every question.
+    get stdoutBytes() { return run ? run.out.bytes() : new Uint8Array(0); },
   };
   window.synthra = hooks;
 
   // The run under way; a new run leaves the old one suspended for good.
   let run = null;
+
+  let scrollPending = false;
 
   // Appends text to the terminal area, in a span of `kind` unless plain.
   function show(text, kind) {
@@ -72,7 +77,14 @@
     } else {
       terminal.appendChild(document.createTextNode(text));
     }
-    terminal.scrollTop = terminal.scrollHeight;
+    // Scrolled to the end once a frame, however much was shown.
+    if (!scrollPending) {
+      scrollPending = true;
+      requestAnimationFrame(() => {
+        scrollPending = false;
+        terminal.scrollTop = terminal.scrollHeight;
+      });
+    }
   }
 
   // A growing byte buffer with its text decoded as it comes.
@@ -83,6 +95,7 @@
     let pending = [];
     return {
       put(byte) { pending.push(byte & 0xff); },
+      bytes() { return bytes.slice(0, length); },
       // Moves what came since the last flush to the buffer and the terminal.
       flush(r) {
         if (pending.length === 0) return;
@@ -99,7 +112,6 @@
         if (r === run) {
           if (kind === 'out') {
             hooks.stdout += text;
-            hooks.stdoutBytes = bytes.slice(0, length);
           } else {
             hooks.stderr += text;
           }
@@ -208,11 +220,25 @@
     }, (e) => console.warn('The printable sheet could not be made:', e));
   }
 
-  // Hands the program the bytes it waits for: at most `size` of them.
+  // Hands the program the bytes it waits for: at most `size` of them, from
+  // the lines sent and not read yet (a list of byte arrays).
   function take(r, size) {
-    const n = Math.min(size, r.queue.length);
-    const bytes = Uint8Array.from(r.queue.slice(0, n));
-    r.queue = r.queue.slice(n);
+    const parts = [];
+    let n = 0;
+    while (r.queue.length > 0 && n < size) {
+      const head = r.queue[0];
+      const part = head.subarray(0, size - n);
+      parts.push(part);
+      n += part.length;
+      if (part.length === head.length) r.queue.shift();
+      else r.queue[0] = head.subarray(part.length);
+    }
+    const bytes = new Uint8Array(n);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
     return bytes;
   }
 
@@ -229,7 +255,7 @@
   function type(text, endInput) {
     if (!run || run.over || run.inputEnded) return;
     show(text, 'echo');
-    for (const byte of new TextEncoder().encode(text)) run.queue.push(byte);
+    if (text !== '') run.queue.push(new TextEncoder().encode(text));
     if (endInput) run.inputEnded = true;
     wake(run);
   }
@@ -245,7 +271,7 @@
     r.err = makeStream('err');
     run = r;
     Object.assign(hooks, {
-      program, stdout: '', stdoutBytes: new Uint8Array(0), stderr: '',
+      program, stdout: '', stderr: '',
       waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
     });
     terminal.replaceChildren();
@@ -315,6 +341,9 @@
   printButton.addEventListener('click', () => {
     const frame = printable.querySelector('iframe');
     if (frame && frame.contentWindow) frame.contentWindow.print();
+  });
+  ageBox.addEventListener('input', () => {
+    choice.querySelector('input[value="fateline"]').checked = true;
   });
   choice.addEventListener('submit', (event) => {
     event.preventDefault();

@@ -16,6 +16,7 @@ Ends with a line "N passed, N failed" and status 1 when one failed.
 
 import argparse
 import base64
+import json
 import os
 import pathlib
 import shutil
@@ -42,10 +43,13 @@ class Case:
     it names). A typed text ending in EOF ends the input (Ctrl-D)."""
 
     def __init__(self, name, program, typed, clock=NEW_YEAR, age=None,
-                 expect=(), sheet=None, status=0):
+                 expect=(), sheet=None, status=0, pasted=False):
         self.name, self.program, self.typed = name, program, typed
         self.clock, self.age = clock, age
         self.expect, self.sheet, self.status = expect, sheet, status
+        # Sent line by line from within the page, as fast as it takes them,
+        # in place of key by key.
+        self.pasted = pasted
 
 
 EOF = "\x04"
@@ -76,6 +80,10 @@ CASES = [
          sheet="mysheet"),
     Case("input ended before the last answer", "synthra",
          TYPICAL[:-2] + EOF, status=1),
+    Case("twenty thousand refused answers at one question", "synthra",
+         "x\n" * 20000 + TYPICAL,
+         expect=["Invalid input -- not one of er  Retry: " * 20000],
+         sheet="charfile", pasted=True),
     Case("fateline at 16", "fateline", "\n", age="16",
          expect=["Please enter output file name: "], sheet="lifefile"),
     Case("fateline at 28", "fateline", "my life\n", age="28",
@@ -125,7 +133,22 @@ def page_bytes(page, expression):
     return base64.b64decode(text)
 
 
-def type_into(page, text):
+# Sends each line of a list with Enter, from within the page.
+PASTE_JS = """
+(() => {
+  const box = document.getElementById('answer');
+  for (const line of %s) {
+    box.value = line;
+    box.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+  }
+})()
+"""
+
+
+def type_into(page, text, pasted=False):
+    if pasted:
+        page.evaluate(PASTE_JS % json.dumps(text.split("\n")[:-1]))
+        return
     page.evaluate("document.getElementById('answer').focus()")
     for ch in text:
         if ch == EOF:
@@ -198,7 +221,7 @@ def run_case(args, browser, case, scratch):
             first = page.evaluate("[window.synthra.stdout, document.getElementById('terminal').textContent]")
             if not text.startswith(first[0]) or first[0].endswith("\n") or first[1] != first[0]:
                 raise Failure(f"the page waits showing {first!r}")
-        type_into(page, case.typed)
+        type_into(page, case.typed, case.pasted)
         # Where the program asks for more than was typed, the input ends, as
         # the console's standard input does after the last answer.
         page.wait_for("window.synthra.status !== null || window.synthra.waiting", timeout=60)

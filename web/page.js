@@ -212,6 +212,8 @@
       if (r !== run || typeof html !== 'string') return;
       const frame = document.createElement('iframe');
       frame.title = 'Printable sheet';
+      // No script runs in it; the page may still read and print it.
+      frame.sandbox = 'allow-same-origin allow-modals';
       frame.srcdoc = html;
       printable.replaceChildren(frame);
       printable.hidden = false;

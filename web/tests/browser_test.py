@@ -187,6 +187,11 @@ def check_printable(page, text):
         " plain: typeof window.synthraRenderSheet !== 'function',"
         " text: f && f.contentDocument ? f.contentDocument.body.innerText : null }; })()")
     check("printable sheet shown", (shown["frame"], shown["print"]), (True, True))
+    printed = page.evaluate(
+        "(() => { const w = document.querySelector('#printable iframe').contentWindow;"
+        " let printed = false; w.print = () => { printed = true; };"
+        " document.getElementById('print').click(); return printed; })()")
+    check("the Print button prints the sheet's frame", printed, True)
     if shown["plain"]:
         check("plain printable sheet", shown["text"].rstrip("\n"), text.rstrip("\n"))
 

@@ -9,6 +9,7 @@ import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -46,7 +47,7 @@ class Browser:
         self.process = subprocess.Popen(
             [chromium] + flags + ["about:blank"], stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=wire_pipes, pass_fds=(3, 4))
+            preexec_fn=wire_pipes, pass_fds=(3, 4), start_new_session=True)
         os.close(to_browser_r)
         os.close(from_browser_w)
         self._buffer = b""
@@ -100,7 +101,8 @@ class Browser:
         try:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
-            self.process.kill()
+            # The browser's own process group, started above, and only it.
+            os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
         for fd in (self._to_browser, self._from_browser):
             try:

@@ -6,7 +6,8 @@ frozen at a given second, and the same answers given to the native binary
 under libfaketime at that second. The page must show the same bytes on
 standard output and error, end with the same status, and offer for download
 the very sheet the console program wrote, under the same name. The page is
-opened from file:// and must make no request beyond itself.
+opened from file:// (and once from a static server on the loopback
+address) and must make no request beyond itself.
 
     browser_test.py --page build-web/synthra.html --synthra BIN --fateline BIN
                     --faketime libfaketime.so.1 [--chromium /usr/bin/chromium]
@@ -16,6 +17,7 @@ Ends with a line "N passed, N failed" and status 1 when one failed.
 
 import argparse
 import base64
+import http.server
 import json
 import os
 import pathlib
@@ -23,6 +25,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.parse
 
@@ -43,13 +46,16 @@ class Case:
     it names). A typed text ending in EOF ends the input (Ctrl-D)."""
 
     def __init__(self, name, program, typed, clock=NEW_YEAR, age=None,
-                 expect=(), sheet=None, status=0, pasted=False):
+                 expect=(), sheet=None, status=0, pasted=False, served=False):
         self.name, self.program, self.typed = name, program, typed
         self.clock, self.age = clock, age
         self.expect, self.sheet, self.status = expect, sheet, status
         # Sent line by line from within the page, as fast as it takes them,
         # in place of key by key.
         self.pasted = pasted
+        # Opened from a static web server on the loopback address, in place
+        # of from the disk.
+        self.served = served
 
 
 EOF = "\x04"
@@ -58,6 +64,8 @@ CASES = [
     Case("a typical session", "synthra", TYPICAL,
          expect=["Role number :  ", "Pickup Skills:\n", "File Output:\n"],
          sheet="charfile"),
+    Case("a typical session, the page served over HTTP", "synthra", TYPICAL,
+         sheet="charfile", served=True),
     Case("a vampire with quirks", "synthra",
          STATS + SOLO + "y\ne\n7\ny\n" + "c\n19\n10\nc\n21\n9\n" +
          "c\n18\nc\n9\nc\n18\nc\n9\ny\n" + "16\nvampire sheet\nl\n",
@@ -120,7 +128,35 @@ def page_url(args, case):
     query = {"program": case.program, "clock": str(case.clock)}
     if case.age is not None:
         query["age"] = case.age
-    return pathlib.Path(args.page).resolve().as_uri() + "?" + urllib.parse.urlencode(query)
+    if case.served:
+        base = f"http://127.0.0.1:{args.server.server_address[1]}/synthra.html"
+    else:
+        base = pathlib.Path(args.page).resolve().as_uri()
+    return base + "?" + urllib.parse.urlencode(query)
+
+
+def serve_page(path):
+    """A static server of the page alone on the loopback address, in a
+    thread of its own; shutdown() stops it."""
+    data = pathlib.Path(path).read_bytes()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):  # noqa: N802 -- the name the server calls
+            if urllib.parse.urlsplit(self.path).path != "/synthra.html":
+                self.send_error(404)
+                return
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 def page_bytes(page, expression):
@@ -266,8 +302,9 @@ def run_case(args, browser, case, scratch):
         requests = [e["params"]["request"]["url"] for e in browser.events
                     if e.get("sessionId") == page.session and
                     e.get("method") == "Network.requestWillBeSent"]
-        outside = [u for u in requests if not u.startswith(("file:", "blob:"))]
-        if outside or len([u for u in requests if u.startswith("file:")]) != 1:
+        page_itself = page_url(args, case)
+        outside = [u for u in requests if u != page_itself and not u.startswith("blob:")]
+        if outside or requests.count(page_itself) != 1:
             raise Failure(f"the page requested more than itself: {requests}")
     finally:
         page.close()
@@ -286,6 +323,7 @@ def main():
         setattr(args, name, os.path.abspath(getattr(args, name)))
 
     scratch = tempfile.mkdtemp(prefix="synthra-web-test-")
+    args.server = serve_page(args.page)
     browser = cdp.Browser(args.chromium)
     passed = failed = 0
     try:
@@ -300,6 +338,8 @@ def main():
                 print(f"FAIL {case.name}: {e}", flush=True)
     finally:
         browser.close()
+        args.server.shutdown()
+        args.server.server_close()
         shutil.rmtree(scratch, ignore_errors=True)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0

@@ -1,9 +1,12 @@
-// A fresh folder under the temporary directory ($TMPDIR, else /tmp) that
-// is removed, with everything in it, when the object goes.
+// Files for tests: a fresh folder under the temporary directory ($TMPDIR,
+// else /tmp) that is removed, with everything in it, when the object goes,
+// and the contents of a file.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 class TempDir {
@@ -32,3 +35,11 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The whole contents of the file at `path` ("" when it cannot be read).
+inline std::string contents_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}

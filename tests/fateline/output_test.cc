@@ -11,17 +11,6 @@
 #include "stdin_fixture.h"
 #include "temp_dir.h"
 
-namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 using FatelineOutputTest = StdinTest;
 
 TEST_F(FatelineOutputTest, TheSheetHasStatisticsMoneyFamilyAndYearsInOrder) {
@@ -41,7 +30,7 @@ TEST_F(FatelineOutputTest, TheSheetHasStatisticsMoneyFamilyAndYearsInOrder) {
     output(&punk);
   }
   EXPECT_EQ(printed(), "Please enter output file name: ");
-  EXPECT_EQ(slurp(dir / "mysheet"),
+  EXPECT_EQ(contents_of(dir / "mysheet"),
             stats_block(punk.stat) + "\nStarting Eurobucks        :  -700\n\n" +
                 family_block() + "\n" + friend_block(gender[1], roles[0]) +
                 "Fateline 17:  Nothing happened this year\n\n");

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A vampire lawyer of age 16 with three skills and two quirks.
 synthra::CP lawyer() {
   synthra::CP punk{};
@@ -73,7 +66,7 @@ TEST_F(SynthraOutputTest, TheSheetHasTheCharacterSkillsAndNatures) {
               "File Output:\nPlease enter file name: "
               "Output long or short skill names? (l/s) "
               "Invalid input -- not one of ls  Retry: ");
-    EXPECT_EQ(slurp(dir / "full"),
+    EXPECT_EQ(contents_of(dir / "full"),
               stats_block(punk.stat) + "\n" +
                   "Starting Eurobucks        :  34500\n" + c.wage_line +
                   "Your role                 :  " + roles[16] + "\n" +
@@ -108,7 +101,7 @@ TEST_F(SynthraOutputTest, AWereWolfsQuirksComeBeforeItsWereWolfYears) {
     output(&punk);
   }
   printed();
-  const std::string sheet = slurp(dir / "wolf");
+  const std::string sheet = contents_of(dir / "wolf");
   const std::string natures = std::string("You are not a vampire.\n") +
                               "You are not a lycanthrope.\n" +
                               "You are a were-wolf.\n" + wquirks[7] + "\n" +
@@ -137,7 +130,7 @@ TEST_F(SynthraOutputTest, ALycanthropeHasItsQuirksAndTheNegativeWereWolfLine) {
     output(&punk);
   }
   printed();
-  const std::string sheet = slurp(dir / "lyc");
+  const std::string sheet = contents_of(dir / "lyc");
   const std::string natures =
       "You are not a vampire.\nYou are a lycanthrope.\n"
       "Silver weapons do not cause addition damage.\n"

@@ -38,7 +38,7 @@ clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -I"$root/core" \
   "$here/prompt_fuzz.cc" "$root/core/prompt.cc" "$root/core/console.cc" \
-  "$root/core/replace_file.cc" \
+  "$root/core/replace_file.cc" "$root/core/stdin_block.cc" \
   -o "$work/prompt_fuzz"
 
 mkdir -p "$work/corpus"

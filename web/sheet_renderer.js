@@ -19,6 +19,7 @@ window.synthraRenderSheet = function (text, program, name) {
     m.FS.writeFile('/sheet', text);
     m.callMain(['--html', '-o', '/sheet.html', '/sheet']);
     if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
+    m.FS.ignorePermissions = true;
     return m.FS.readFile('/sheet.html', { encoding: 'utf8' });
   });
 };

@@ -46,9 +46,12 @@ NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-test-web -DCMAKE_BUILD_T
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-test-web -j "$jobs"
 faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+sheet_tool=()  # the printable sheet must be synthra-sheet's, where it is built
+[ ! -x build-test/synthra-sheet/synthra-sheet ] ||
+  sheet_tool=(--sheet-tool build-test/synthra-sheet/synthra-sheet)
 python3 web/tests/browser_test.py --page build-test-web/synthra.html \
   --synthra build-test/synthra/synthra --fateline build-test/fateline/fateline \
-  --faketime "$faketime_lib" --chromium "$(command -v chromium)"
+  --faketime "$faketime_lib" --chromium "$(command -v chromium)" "${sheet_tool[@]}"
 page=$PWD/build-test-web/synthra.html
 
 # The package, made from a folder's build; prints its path.

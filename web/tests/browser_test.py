@@ -11,6 +11,7 @@ address) and must make no request beyond itself.
 
     browser_test.py --page build-web/synthra.html --synthra BIN --fateline BIN
                     --faketime libfaketime.so.1 [--chromium /usr/bin/chromium]
+                    [--sheet-tool synthra-sheet]
 
 Ends with a line "N passed, N failed" and status 1 when one failed.
 """
@@ -208,9 +209,10 @@ def download_sheet(browser, page, folder):
     raise Failure("the download did not finish")
 
 
-def check_printable(page, text):
+def check_printable(args, page, text, folder):
     """The printable sheet is shown, in a frame of its own, with a Print
-    button; the plain one (without a renderer) holds the sheet's text."""
+    button: synthra-sheet's page, the bytes the console synthra-sheet makes
+    of the sheet, or without it the plain sheet, which holds its text."""
     page.wait_for("(() => { const f = document.querySelector('#printable iframe');"
                   " return window.synthra.printable !== null && f && f.contentDocument &&"
                   " f.contentDocument.readyState === 'complete' &&"
@@ -228,7 +230,16 @@ def check_printable(page, text):
         " let printed = false; w.print = () => { printed = true; };"
         " document.getElementById('print').click(); return printed; })()")
     check("the Print button prints the sheet's frame", printed, True)
-    if shown["plain"]:
+    if args.sheet_tool:
+        check("printable sheet made by synthra-sheet", shown["plain"], False)
+        sheet = os.path.join(folder, "sheet")
+        pathlib.Path(sheet).write_bytes(text.encode())
+        subprocess.run([args.sheet_tool, "--html", "-o", sheet + ".html", sheet],
+                       check=True, timeout=60)
+        html = pathlib.Path(sheet + ".html").read_text(encoding="utf-8")
+        check("printable sheet", page.evaluate("window.synthra.printable"), html)
+    else:
+        check("plain printable sheet", shown["plain"], True)
         check("plain printable sheet", shown["text"].rstrip("\n"), text.rstrip("\n"))
 
 
@@ -284,7 +295,7 @@ def run_case(args, browser, case, scratch):
             name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=scratch))
             check("downloaded file name", name, case.sheet)
             check("downloaded sheet", data, files[case.sheet])
-            check_printable(page, sheet["text"])
+            check_printable(args, page, sheet["text"], tempfile.mkdtemp(dir=scratch))
         # The terminal shows what the program wrote, with each answer echoed
         # where it was typed.
         shown = page.evaluate(
@@ -318,9 +329,13 @@ def main():
     parser.add_argument("--fateline", required=True)
     parser.add_argument("--faketime", required=True)
     parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--sheet-tool", help="the console synthra-sheet, whose --html "
+                        "page the page's printable sheet must be (without it, the "
+                        "page must show the plain sheet)")
     args = parser.parse_args()
-    for name in ("page", "synthra", "fateline", "faketime"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
+    for name in ("page", "synthra", "fateline", "faketime", "sheet_tool"):
+        if getattr(args, name):
+            setattr(args, name, os.path.abspath(getattr(args, name)))
 
     scratch = tempfile.mkdtemp(prefix="synthra-web-test-")
     args.server = serve_page(args.page)

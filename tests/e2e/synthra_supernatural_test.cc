@@ -9,6 +9,7 @@
 #include "dice.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
+#include "e2e/sessions.h"
 #include "person.h"
 #include "skill_tables.h"
 #include "tables.h"
@@ -16,23 +17,11 @@
 
 namespace {
 
-// A Solo's package: the special ability, then the nine career skills.
-const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
+using sessions::kSolo;
 
 Outcome run_synthra(const std::string& answers, long long clock) {
   return run(Invocation{SYNTHRA_BIN, {}, answers, clock});
 }
-
-// Rolls, in the process, the dice of the steps before the vampire question:
-// the starting money and the family background.
-void roll_up_to_the_natures(unsigned seed) {
-  static synthra::CP scratch;
-  std::srand(seed);
-  die_roll(1, 3);
-  make_family(&scratch);
-}
-
-int face(int size) { return die_face(size, std::rand() & 0x7FFF); }
 
 std::string statistic_line(int s, int value) {
   char line[64];
@@ -85,18 +74,9 @@ const std::string kNote =
 
 TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
   // A vampire of the youngest class with one year, whose PSY of 6 gives c.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(10) <= 5 && face(2) == 2 && face(10) >= 5 && face(10) <= 8;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-  const int points = 6 + 7 + 6;  // INT + REF, and 6 for the one year
-  const std::string answers = script::entered_stats(primaries) +
-                              script::role(4) + script::even_points() + "y\n" +
-                              "e\n5\ny\n" + script::pickups(points, {19, 21}) +
-                              "c\n0\n0\nc\n9\nc\n12\ny\n" + script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
+  const sessions::Session session = sessions::young_vampire();
+  ASSERT_GT(session.clock, 0);
+  const Outcome r = run_synthra(session.answers, session.clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   // No were-wolf or psychic question: the PSY entry follows at once.
@@ -137,21 +117,11 @@ TEST(SupernaturalSession, AYoungVampireBalancesThreeQuirks) {
 }
 
 TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
-  // A were-wolf of three years: 10 points more, 9 less for Transform.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(6) == 4;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-  const int points = 6 + 7 + 10 - 9;
+  // A were-wolf of three years: 10 points more, 9 less for Transform;
   // Fear of Fire, INT twice and a career skill down: four quirks at 0.
-  const std::string answers =
-      script::entered_stats(primaries) + script::role(4) +
-      script::even_points() + "n\ny\nw\n" + "e\n4\ny\n" +
-      script::pickups(points, {19, 21}) + "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
-      script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
+  const sessions::Session session = sessions::full_were_wolf();
+  ASSERT_GT(session.clock, 0);
+  const Outcome r = run_synthra(session.answers, session.clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Is this character going to be a vampire? (y/n)"
@@ -198,35 +168,12 @@ TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
 }
 
 TEST(SupernaturalSession, AnOldVampireFillsTheSkillAndQuirkLists) {
-  // The oldest class at 100 years: 218 points more.
-  const long long clock = find_clock([](unsigned seed) {
-    roll_up_to_the_natures(seed);
-    return face(10) == 10 && face(80) == 80;
-  });
-  ASSERT_GT(clock, 0);
-  const std::vector<int> primaries = {10, 10, 5, 6, 5, 6, 7, 5, 8};
-  // Every ordinary entry a Solo lacks: 13 at level 10, the rest at 1 (218
-  // points); then nine psychic skills at 1 point fill the list with 11
-  // points left.
-  std::string pickups;
-  std::vector<int> bought;
-  for (int n = 0; n <= 110; ++n) {
-    bool held = n == 109;
-    for (int s : kSolo) held = held || s == n;
-    if (held) continue;
-    const int level = bought.size() < 13 ? 10 : 1;
-    pickups += "c\n" + std::to_string(n) + "\n" + std::to_string(level) + "\n";
-    bought.push_back(n);
-  }
-  ASSERT_EQ(bought.size(), 101u);
-  for (int i = 0; i < 9; ++i) pickups += "c\n109\ns\n0\n1\n";
-  std::string quirks;
-  for (int i = 0; i < 25; ++i) quirks += "c\n4\n";
-  const std::string answers = script::entered_stats(primaries) +
-                              script::role(4) + script::even_points() + "y\n" +
-                              "e\n10\ny\n" + pickups + quirks +
-                              script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
+  // The oldest class at 100 years: 218 points more. Every ordinary entry
+  // a Solo lacks: 13 at level 10, the rest at 1 (218 points); then nine
+  // psychic skills at 1 point fill the list with 11 points left.
+  const sessions::Session session = sessions::old_vampire();
+  ASSERT_GT(session.clock, 0);
+  const Outcome r = run_synthra(session.answers, session.clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("\n13\naaabbbcccddd\n"), std::string::npos);

@@ -199,6 +199,8 @@ bool read_look(Reader& r, const json& object, const std::string& where,
   return true;
 }
 
+bool padded(std::string_view text);
+
 bool read_quirks(Reader& r, const json& list, const std::string& where,
                  std::vector<Quirk>& quirks) {
   if (!r.array(list, where, kMaxQuirks)) return false;
@@ -213,6 +215,11 @@ bool read_quirks(Reader& r, const json& list, const std::string& where,
     if (quirk.has_cost &&
         !r.integer(q.at(key(field::cost)), at(w, key(field::cost)), quirk.cost, -9, 9))
       return false;
+    if (quirk.has_cost && (quirk.text.size() + 1 > kQuirkWidth ||
+                           quirk.text.empty() || padded(quirk.text)))
+      return r.fail(at(w, key(field::text)),
+                    "expected a description of 1 to 44 characters that does "
+                    "not end in a space");
     quirks.push_back(std::move(quirk));
   }
   return true;
@@ -285,6 +292,30 @@ bool read_natures(Reader& r, const json& n, const std::string& where,
                 c.psychic.psycat);
 }
 
+bool padded(std::string_view text) {
+  return !text.empty() && text.back() == ' ';
+}
+
+// A skill's texts fill its fixed columns and end without spaces, so the
+// sheet's padding reads back as nothing more.
+bool fits_column(Reader& r, const std::string& where,
+                 const Skill& skill, bool long_names) {
+  if (!long_names) {
+    if (skill.name.size() > kShortSkillWidth - kTagWidth || padded(skill.name))
+      return r.fail(at(where, key(field::name)),
+                    "expected a name of at most 28 characters that does not "
+                    "end in a space");
+    return true;
+  }
+  if (kTagWidth + skill.name.size() + 3 + skill.description.size() >
+          kLongSkillWidth ||
+      padded(skill.description))
+    return r.fail(at(where, key(field::description)),
+                  "expected the name and description within 62 characters, "
+                  "not ending in a space");
+  return true;
+}
+
 bool read_skills(Reader& r, const json& list, const std::string& where,
                  Character& c) {
   if (!r.array(list, where, kMaxSkills)) return false;
@@ -309,6 +340,7 @@ bool read_skills(Reader& r, const json& list, const std::string& where,
         !r.integer(s.at(key(field::level)), at(w, key(field::level)), skill.level))
       return false;
     skill.category = kCategories[category];
+    if (!fits_column(r, w, skill, long_names)) return false;
     c.skills.push_back(std::move(skill));
   }
   return true;

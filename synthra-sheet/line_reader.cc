@@ -22,6 +22,13 @@ bool LineReader::fail(std::string_view what) {
   return false;
 }
 
+bool LineReader::fail_at_end(std::string_view what) {
+  ++number_;
+  fail(what);
+  --number_;
+  return false;
+}
+
 bool LineReader::fail_input(std::string_view what) {
   if (error_.empty()) error_ = name_ + ": " + std::string(what);
   have_line_ = false;

@@ -27,6 +27,9 @@ class LineReader {
   long number() const { return number_; }
   // Records the first error, "name:line: what", and returns false.
   bool fail(std::string_view what);
+  // Records the first error at the end of the input, on the line after the
+  // last: "name:line: what".
+  bool fail_at_end(std::string_view what);
   // Records the first error about the whole input, "name: what".
   bool fail_input(std::string_view what);
   bool failed() const { return !error_.empty(); }

@@ -59,7 +59,7 @@ void put_natures(std::string& out, const Character& c) {
 const std::string* next(LineReader& in, const std::string& expected) {
   const std::string* line = in.peek();
   if (line == nullptr && !in.failed())
-    in.fail("the sheet is cut short: expected " + expected);
+    in.fail_at_end("the sheet is cut short: expected " + expected);
   return line;
 }
 
@@ -212,13 +212,20 @@ bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
   }
 }
 
-bool read_natures(LineReader& in, Character& c) {
-  const std::string* line =
-      next(in, describe(kVampire) + " or " + describe(kNotVampire));
+// One of two fixed lines: `present` tells which.
+bool either(LineReader& in, const Form& yes, const Form& no, bool& present) {
+  const std::string expected = describe(yes) + " or " + describe(no);
+  const std::string* line = next(in, expected);
   if (line == nullptr) return false;
-  c.vampire.present = is(kVampire, *line);
+  present = is(yes, *line);
+  if (!present && !is(no, *line)) return in.fail("expected " + expected);
+  in.take();
+  return true;
+}
+
+bool read_natures(LineReader& in, Character& c) {
+  if (!either(in, kVampire, kNotVampire, c.vampire.present)) return false;
   if (c.vampire.present) {
-    in.take();
     if (!expect_number(in, kVampireYears, c.vampire.years) ||
         !expect_number(in, kFeed, c.vampire.feed) ||
         !expect_number(in, kHeal, c.vampire.heal) ||
@@ -226,42 +233,25 @@ bool read_natures(LineReader& in, Character& c) {
                      describe(kLycanthrope) + " or " +
                          describe(kNotLycanthrope)))
       return false;
-  } else if (!expect_fixed(in, kNotVampire)) {
-    return false;
   }
-  line = next(in, describe(kLycanthrope) + " or " + describe(kNotLycanthrope));
-  if (line == nullptr) return false;
-  c.lycanthrope.present = is(kLycanthrope, *line);
+  if (!either(in, kLycanthrope, kNotLycanthrope, c.lycanthrope.present))
+    return false;
   if (c.lycanthrope.present) {
-    in.take();
     if (!read_quirks(in, c.lycanthrope.quirks, {kWereWolf, kNotWereWolf},
                      describe(kWereWolf) + " or " + describe(kNotWereWolf)))
       return false;
-  } else if (!expect_fixed(in, kNotLycanthrope)) {
-    return false;
   }
-  line = next(in, describe(kWereWolf) + " or " + describe(kNotWereWolf));
-  if (line == nullptr) return false;
-  c.were_wolf.present = is(kWereWolf, *line);
+  if (!either(in, kWereWolf, kNotWereWolf, c.were_wolf.present)) return false;
   if (c.were_wolf.present) {
-    in.take();
     if (!read_quirks(in, c.were_wolf.quirks, {kWereWolfYears},
                      describe(kWereWolfYears)) ||
         !expect_number(in, kWereWolfYears, c.were_wolf.years) ||
         !expect_fixed(in, kKill) ||
         !expect_number(in, kHeal, c.were_wolf.heal))
       return false;
-  } else if (!expect_fixed(in, kNotWereWolf)) {
-    return false;
   }
-  line = next(in, describe(kPsychic) + " or " + describe(kNotPsychic));
-  if (line == nullptr) return false;
-  c.psychic.present = is(kPsychic, *line);
-  if (c.psychic.present) {
-    in.take();
-    return expect_text(in, kPsyCat, c.psychic.psycat);
-  }
-  return expect_fixed(in, kNotPsychic);
+  if (!either(in, kPsychic, kNotPsychic, c.psychic.present)) return false;
+  return !c.psychic.present || expect_text(in, kPsyCat, c.psychic.psycat);
 }
 
 bool read_year(LineReader& in, int age, Year& year) {

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-missing g++ cmake make libgtest-dev faketime
+tools/install-missing g++ cmake make libgtest-dev faketime \
+  nlohmann-json3-dev python3 python3-jsonschema chromium poppler-utils
 
 jobs=$(nproc 2>/dev/null || echo 2)
 for variant in normal sanitized; do

@@ -97,13 +97,12 @@ std::string_view stat_name(int i) {
   return text;
 }
 
+// The look lines as terms of a description list.
 void put_look(std::string& out, const Look& look, bool own) {
-  out += "<dl>";
   for (int i = 0; i < kLookLines; ++i) {
     put_text(out, "dt", label_of(look_form(i, own).before));
     put_text(out, "dd", look[static_cast<std::size_t>(i)]);
   }
-  out += "</dl>\n";
 }
 
 void put_stats(std::string& out, const Character& c) {
@@ -252,8 +251,8 @@ void put_history(std::string& out, const std::vector<Year>& history) {
       put_text(out, "dd", y.person.sex);
       out += "<dt>Their role</dt>";
       put_text(out, "dd", y.person.role);
-      out += "</dl>";
       put_look(out, y.person.look, false);
+      out += "</dl>";
     }
     out += "</div>\n";
   }
@@ -297,9 +296,9 @@ void write_html_sheet(const Character& c, int number, std::string& out) {
   }
   put_stats(out, c);
   if (synthra) {
-    out += "<section><h2>Look and motivations</h2>\n";
+    out += "<section><h2>Look and motivations</h2>\n<dl>";
     put_look(out, c.look, true);
-    out += "</section>\n";
+    out += "</dl></section>\n";
     put_skills(out, c);
   }
   out += synthra ? "<div class=\"columns\">" : "<div>";

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the prompt fuzz target with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for a number of seconds.
+# Builds the fuzz targets with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a number of seconds: the
+# prompt readers, and synthra-sheet's sheet and JSON readers.
 #
 # Usage: fuzz/run.sh [SECONDS]   (default 60; builds into build-fuzz/ beside
 # fuzz/, or into $FUZZ_DIR; exits non-zero when the fuzzer finds a fault,
@@ -38,7 +39,20 @@ clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
   "$here/prompt_fuzz.cc" "$root/core/prompt.cc" "$root/core/console.cc" \
   -o "$work/prompt_fuzz"
 
-mkdir -p "$work/corpus"
+sheet_sources=()
+for source in "$root"/synthra-sheet/*.cc; do
+  [ "$(basename "$source")" = main.cc ] || sheet_sources+=("$source")
+done
+clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
+  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+  -I"$root/core" -I"$root/synthra-sheet" \
+  "$here/sheet_fuzz.cc" "${sheet_sources[@]}" "$root/core/tables.cc" \
+  -o "$work/sheet_fuzz"
+
+mkdir -p "$work/corpus" "$work/sheet-corpus"
 cd "$work"
 echo "Fuzzing the prompts for $seconds seconds."
 ./prompt_fuzz -max_total_time="$seconds" -print_final_stats=1 corpus
+echo "Fuzzing the sheet and JSON readers for $seconds seconds."
+./sheet_fuzz -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+  sheet-corpus "$here/sheet-seeds"

@@ -166,12 +166,14 @@ bool read_family(LineReader& in, Family& family) {
       !expect_prefixed(in, kChildhoodPrefix, family.lines[3]))
     return false;
   family.siblings.clear();
-  const std::string* line = next(in, describe(kOnlyChild) + " or a sibling");
+  const std::string first = describe(kOnlyChild) + " or \"Sibling #0\"";
+  const std::string* line = next(in, first);
   if (line == nullptr) return false;
   if (is(kOnlyChild, *line)) {
     in.take();
     return true;
   }
+  if (line->empty()) return in.fail("expected " + first);
   while ((line = next(in, "a sibling line or an empty line")) != nullptr &&
          !line->empty()) {
     const int n = static_cast<int>(family.siblings.size());

@@ -87,6 +87,8 @@ std::vector<Case> cases() {
       {"cut short in a line", life.substr(0, life.size() - 3),
        "in:" + std::to_string(lines_of(life.substr(0, life.size() - 3)).size()) +
            ": the last line has no line feed: the sheet is cut short"},
+      {"neither siblings nor an only child", first_lines(life, 25) + "\n",
+       "in:26: expected \"You are an only child\" or \"Sibling #0\""},
       {"a statistic changed", with_line(life, 2, "Reflexes           (REF)  = 07"),
        "in:2: expected \"Reflexes           (REF)  = N\""},
       {"a statistic out of range",

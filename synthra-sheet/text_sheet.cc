@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "lines.h"
 
@@ -55,33 +56,46 @@ void put_natures(std::string& out, const Character& c) {
 
 // --- Reading ---------------------------------------------------------------
 
-// The next line, or an error naming what was expected when the sheet ends.
-const std::string* next(LineReader& in, const std::string& expected) {
+// The next line, or an error naming what was expected when the sheet ends;
+// `expected` makes that text only then.
+template <class Expected>
+const std::string* next(LineReader& in, const Expected& expected) {
   const std::string* line = in.peek();
-  if (line == nullptr && !in.failed())
-    in.fail_at_end("the sheet is cut short: expected " + expected);
+  if (line == nullptr && !in.failed()) {
+    if constexpr (std::is_invocable_v<Expected>) {
+      in.fail_at_end("the sheet is cut short: expected " + expected());
+    } else {
+      in.fail_at_end("the sheet is cut short: expected " + std::string(expected));
+    }
+  }
   return line;
 }
 
+const std::string* next(LineReader& in, const Form& form) {
+  return next(in, [&] { return describe(form); });
+}
+
 bool expect_fixed(LineReader& in, const Form& form) {
-  const std::string* line = next(in, describe(form));
+  const std::string* line = next(in, form);
   if (line == nullptr) return false;
   if (!is(form, *line)) return in.fail("expected " + describe(form));
   in.take();
   return true;
 }
 
-bool expect_blank(LineReader& in, const std::string& after) {
-  const std::string* line = next(in, "an empty line after " + after);
+bool expect_blank(LineReader& in, const char* after) {
+  const std::string* line =
+      next(in, [&] { return std::string("an empty line after ") + after; });
   if (line == nullptr) return false;
-  if (!line->empty()) return in.fail("expected an empty line after " + after);
+  if (!line->empty())
+    return in.fail(std::string("expected an empty line after ") + after);
   in.take();
   return true;
 }
 
 template <class Int>
 bool expect_number(LineReader& in, const Form& form, Int& value) {
-  const std::string* line = next(in, describe(form));
+  const std::string* line = next(in, form);
   if (line == nullptr) return false;
   long number = 0;
   const Match m = match(form, *line, std::numeric_limits<Int>::min(),
@@ -98,7 +112,7 @@ bool expect_number(LineReader& in, const Form& form, Int& value) {
 }
 
 bool expect_text(LineReader& in, const Form& form, std::string& text) {
-  const std::string* line = next(in, describe(form));
+  const std::string* line = next(in, form);
   if (line == nullptr) return false;
   if (!match(form, *line, text)) return in.fail("expected " + describe(form));
   in.take();
@@ -166,14 +180,14 @@ bool read_family(LineReader& in, Family& family) {
       !expect_prefixed(in, kChildhoodPrefix, family.lines[3]))
     return false;
   family.siblings.clear();
-  const std::string first = describe(kOnlyChild) + " or \"Sibling #0\"";
+  auto first = [] { return describe(kOnlyChild) + " or \"Sibling #0\""; };
   const std::string* line = next(in, first);
   if (line == nullptr) return false;
   if (is(kOnlyChild, *line)) {
     in.take();
     return true;
   }
-  if (line->empty()) return in.fail("expected " + first);
+  if (line->empty()) return in.fail("expected " + first());
   while ((line = next(in, "a sibling line or an empty line")) != nullptr &&
          !line->empty()) {
     const int n = static_cast<int>(family.siblings.size());
@@ -216,11 +230,11 @@ bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
 
 // One of two fixed lines: `present` tells which.
 bool either(LineReader& in, const Form& yes, const Form& no, bool& present) {
-  const std::string expected = describe(yes) + " or " + describe(no);
+  auto expected = [&] { return describe(yes) + " or " + describe(no); };
   const std::string* line = next(in, expected);
   if (line == nullptr) return false;
   present = is(yes, *line);
-  if (!present && !is(no, *line)) return in.fail("expected " + expected);
+  if (!present && !is(no, *line)) return in.fail("expected " + expected());
   in.take();
   return true;
 }
@@ -263,8 +277,9 @@ bool read_year(LineReader& in, int age, Year& year) {
                    ":  \" and the event of the year");
   in.take();
   year.lines.clear();
-  const std::string expected =
-      "an event line, " + describe(kSex) + " or an empty line";
+  auto expected = [] {
+    return "an event line, " + describe(kSex) + " or an empty line";
+  };
   while ((line = next(in, expected)) != nullptr && !line->empty() &&
          !match(kSex, *line, year.person.sex)) {
     if (year.lines.size() + 1 == kMaxEvents)

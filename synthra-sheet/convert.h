@@ -13,8 +13,8 @@ namespace sheet {
 
 enum class Format { json, text, html };
 
-// Receives each character of a run in order and writes it to `out`; `end`
-// completes the output. What they write waits in the writer until drained.
+// Receives each character of a run in order and writes it in its format;
+// `end` completes the output. What they write waits here until drained.
 class Writer {
  public:
   virtual ~Writer() = default;

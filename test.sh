@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian \
-  emscripten node-acorn chromium python3
+  nlohmann-json3-dev python3 python3-jsonschema chromium poppler-utils \
+  emscripten node-acorn
 
 # The package's archive takes the modes of the files CPack writes.
 umask 022

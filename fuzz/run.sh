@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the prompt fuzz target with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it for a number of seconds.
+# Builds the fuzz targets with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a number of seconds: the
+# prompt readers, and synthra-sheet's sheet and JSON readers.
 #
 # Usage: fuzz/run.sh [SECONDS]   (default 60; builds into build-fuzz/ beside
 # fuzz/, or into $FUZZ_DIR; prints the fuzzer's summary lines and keeps its
@@ -41,15 +42,34 @@ clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
   "$root/core/replace_file.cc" "$root/core/stdin_block.cc" \
   -o "$work/prompt_fuzz"
 
-mkdir -p "$work/corpus"
+sheet_sources=()
+for source in "$root"/synthra-sheet/*.cc; do
+  [ "$(basename "$source")" = main.cc ] || sheet_sources+=("$source")
+done
+clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
+  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+  -I"$root/core" -I"$root/synthra-sheet" \
+  "$here/sheet_fuzz.cc" "${sheet_sources[@]}" "$root/core/tables.cc" \
+  -o "$work/sheet_fuzz"
+
+mkdir -p "$work/corpus" "$work/sheet-corpus"
 cd "$work"
 echo "Fuzzing the prompts for $seconds seconds."
-status=0
-./prompt_fuzz -max_total_time="$seconds" -print_final_stats=1 corpus \
-  >fuzz.log 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  tail -n 60 fuzz.log
-  echo "The fuzzer found a fault (status $status); whole output in $work/fuzz.log" >&2
-  exit "$status"
-fi
-grep -E '^(#[0-9]+[[:space:]]+DONE |Done [0-9]+ runs|stat::)' fuzz.log
+# Runs one fuzz target for the given seconds, printing only its summary
+# lines; on a fault, the end of its log and a non-zero status.
+fuzz() {  # fuzz TARGET LOG OPTION...
+  local target=$1 log=$2
+  shift 2
+  local status=0
+  "./$target" -max_total_time="$seconds" -print_final_stats=1 "$@" \
+    >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "The fuzzer found a fault (status $status); whole output in $work/$log" >&2
+    exit "$status"
+  fi
+  grep -E '^(#[0-9]+[[:space:]]+DONE |Done [0-9]+ runs|stat::)' "$log"
+}
+fuzz prompt_fuzz fuzz.log corpus
+echo "Fuzzing the sheet and JSON readers for $seconds seconds."
+fuzz sheet_fuzz sheet-fuzz.log -max_len=65536 sheet-corpus "$here/sheet-seeds"

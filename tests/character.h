@@ -14,6 +14,9 @@
 // The typical character's primary statistics, INT to BOD.
 inline const std::vector<int> kTypicalStats = {6, 7, 5, 6, 5, 6, 7, 5, 8};
 
+// A Solo's package: the special ability, then the nine career skills.
+inline const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
+
 // Stands for the pickup points calc_punk gives, INT + REF.
 inline constexpr int kIntPlusRef = INT_MIN;
 

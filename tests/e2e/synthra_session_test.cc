@@ -17,9 +17,6 @@ namespace {
 
 constexpr long long kClock = 1000000000;
 
-// A Solo's package: the special ability, then the nine career skills.
-const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
-
 // Two pickup skills no Solo holds, for spending the pickup points.
 const std::vector<int> kPickups = {19, 21};
 

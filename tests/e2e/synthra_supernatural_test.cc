@@ -9,38 +9,16 @@
 #include "character.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
+#include "e2e/sessions.h"
 #include "skill_tables.h"
 #include "tables.h"
 #include "text.h"
 
 namespace {
 
-// A Solo's package: the special ability, then the nine career skills.
-const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
-
-Outcome run_synthra(const std::string& answers, long long clock) {
-  return run(Invocation{SYNTHRA_BIN, {}, answers, clock});
-}
-
-// The ordinary skills a Solo does not hold, for spending pickup points.
-std::vector<int> free_skills() {
-  std::vector<int> skills;
-  for (int skill = 0; skill <= 108; ++skill) {
-    bool held = false;
-    for (int s : kSolo) held = held || s == skill;
-    if (!held) skills.push_back(skill);
-  }
-  return skills;
-}
-
-// The pickup points a run offers first, read from its transcript: the run
-// of `answers` stops at the pickup menu.
-int pickup_points(const std::string& answers, long long clock) {
-  const std::string out = run_synthra(answers, clock).out;
-  const std::string head = "Choose a pickup skill.  You have ";
-  const size_t at = out.find(head);
-  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
-}
+using sessions::free_skills;
+using sessions::pickup_points;
+using sessions::run_synthra;
 
 // The skill lines the pickups of script::pickups(points, skills) write.
 std::string pickup_lines(int points, const std::vector<int>& skills) {

@@ -13,13 +13,6 @@
 #include "text.h"
 #include "vampire.h"
 
-namespace {
-
-// A Solo's package: the special ability, then the nine career skills.
-const std::vector<int> kSolo = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
-
-}  // namespace
-
 using FullListsTest = StdinTest;
 
 TEST_F(FullListsTest, AnOldVampireFillsTheSkillAndQuirkLists) {

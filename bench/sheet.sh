@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Speed and memory of synthra-sheet on many sheets in one run.
+#
+# Converts 2,500 and 10,000 sheets (copies of sheets that fateline and
+# synthra wrote on frozen clocks: every age, short and long skill names) to
+# JSON and to HTML, and prints beside its budget, with PASS or FAIL:
+#   - the seconds for 10,000 sheets, each under 1 s;
+#   - the growth from 2,500 to 10,000 (linear: 4, budget under 5);
+#   - the peak resident memory, which must not grow with the number of
+#     sheets (10,000 within 1.1 times 2,500, plus 1 MB);
+# and the ratio of the JSON conversion's time to `cat` of the same files.
+#
+# Usage: bench/sheet.sh   (builds into build-bench/ beside bench/, or into
+# $BENCH_DIR; exits 1 when a figure is over its budget)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+work=${BENCH_DIR:-$root/build-bench}
+
+"$root/tools/install-missing" g++ cmake make time faketime nlohmann-json3-dev
+
+faketime_lib=""
+for dir in "/usr/lib/$(gcc -dumpmachine)/faketime" /usr/lib/faketime; do
+  if [ -e "$dir/libfaketime.so.1" ]; then
+    faketime_lib="$dir/libfaketime.so.1"
+    break
+  fi
+done
+[ -n "$faketime_lib" ] || { echo "libfaketime.so.1 not found" >&2; exit 1; }
+
+mkdir -p "$work"
+cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+tool=$work/build/synthra-sheet/synthra-sheet
+frozen() { LD_PRELOAD=$faketime_lib FAKETIME="$1" TZ=UTC "${@:2}"; }
+
+# -- The sheets: 13 fateline ages and two synthra sessions, copied round.
+sheets=$work/sheets
+rm -rf "$sheets"
+mkdir -p "$sheets/source" "$sheets/all"
+for age in $(seq 16 28); do
+  (cd "$sheets/source" && printf '\n' |
+     frozen "2026-01-0$((age % 9 + 1)) 00:00:00" "$work/build/fateline/fateline" "$age" >/dev/null &&
+     mv lifefile "life$age")
+done
+answers='e\ns\n6\n7\n5\n6\n5\n6\n7\n5\n8\ny\nn\nc\n4\ns\n'
+answers+='4\n4\n4\n4\n4\n4\n4\n4\n4\n4\ny\nn\nn\nn\nc\n19\n10\nc\n21\n3\n'
+for names in s l; do
+  (cd "$sheets/source" && printf "${answers}24\n\n$names\n" |
+     frozen "2026-01-01 00:00:00" "$work/build/synthra/synthra" >/dev/null &&
+     mv charfile "synthra-$names")
+done
+sources=("$sheets"/source/*)
+for ((i = 0; i < 10000; ++i)); do
+  cp "${sources[i % ${#sources[@]}]}" "$sheets/all/$(printf '%05d' "$i")"
+done
+mapfile -t all < <(find "$sheets/all" -type f | sort)
+quarter=("${all[@]:0:2500}")
+
+failures=0
+row() {
+  local mark=PASS
+  if [ "$5" != 1 ]; then
+    mark=FAIL
+    failures=$((failures + 1))
+  fi
+  printf '%-22s %-12s %-34s %-18s %s\n' "$1" "$2" "$3" "$4" "$mark"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
+
+# seconds_and_kb COMMAND...: "SECONDS PEAK_KB", the best time of five runs.
+seconds_and_kb() {
+  local best="" kb=0 t i
+  for i in 1 2 3 4 5; do
+    /usr/bin/time -f '%e %M' -o "$work/time.log" "$@" >/dev/null
+    read -r t kb <"$work/time.log"
+    if [ -z "$best" ] || [ "$(below "$t" "$best")" = 1 ]; then best=$t; fi
+  done
+  echo "$best $kb"
+}
+
+echo "synthra-sheet on ${#all[@]} sheets ($(du -sh "$sheets/all" | cut -f1)):"
+printf '%-22s %-12s %-34s %-18s %s\n' figure measured beside budget result
+read -r cat_s cat_kb < <(seconds_and_kb cat "${all[@]}")
+for format in json html; do
+  read -r full_s full_kb < <(seconds_and_kb "$tool" "--$format" "${all[@]}")
+  read -r part_s part_kb < <(seconds_and_kb "$tool" "--$format" "${quarter[@]}")
+  row "$format: 10,000 sheets" "${full_s} s" "2,500 in ${part_s} s" "< 1 s" \
+    "$(below "$full_s" 1)"
+  growth=$(ratio "$full_s" "$(awk -v t="$part_s" 'BEGIN { print (t > 0.005) ? t : 0.005 }')")
+  row "$format: growth" "${growth} x" "linear: 4" "< 5 x" "$(below "$growth" 5)"
+  row "$format: peak memory" "${full_kb} kB" "2,500: ${part_kb} kB" \
+    "<= 1.1 x + 1 MB" \
+    "$(awk -v a="$full_kb" -v b="$part_kb" 'BEGIN { print (a <= 1.1 * b + 1024) ? 1 : 0 }')"
+  if [ "$format" = json ]; then
+    echo "json to cat: $(ratio "$full_s" "$(awk -v t="$cat_s" 'BEGIN { print (t > 0.005) ? t : 0.005 }')") x (cat of the same files: $cat_s s)"
+  fi
+done
+if [ "$failures" -gt 0 ]; then
+  echo "$failures figure(s) over budget."
+  exit 1
+fi
+echo "Every figure within its budget."

@@ -1,0 +1,63 @@
+// Fuzz target for synthra-sheet's readers: any bytes as one input, read as
+// a text sheet or as JSON. Whatever is accepted must keep the promises of
+// the format: each character's sheet reads back as the same character, its
+// JSON reads back as the same character, and a text input is exactly the
+// sheets written back from what was read.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "convert.h"
+#include "json_sheet.h"
+#include "line_reader.h"
+#include "text_sheet.h"
+
+namespace {
+
+void check(bool promise, const char* what) {
+  if (!promise) {
+    std::fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string input(reinterpret_cast<const char*>(data), size);
+  std::FILE* stream = fmemopen(input.data(), input.size(), "r");
+  if (stream == nullptr) return 0;
+  std::string written, error;
+  const bool read = sheet::read_input(
+      stream, "fuzz",
+      [&](const sheet::Character& c) {
+        std::string text;
+        sheet::write_text(c, text);
+        written += text;
+        std::FILE* again = fmemopen(text.data(), text.size(), "r");
+        check(again != nullptr, "fmemopen");
+        sheet::LineReader in(again, "again");
+        sheet::Character back;
+        check(sheet::read_text(in, back) && back == c && in.peek() == nullptr,
+              "a character's sheet reads back as the same character");
+        std::fclose(again);
+        const auto j = sheet::to_json(c);
+        std::string message;
+        sheet::Character from;
+        check(sheet::from_json(nlohmann::json::parse(j.dump()), "json", "",
+                               from, message) &&
+                  from == c,
+              "a character's JSON reads back as the same character");
+      },
+      error);
+  std::fclose(stream);
+  check(read == error.empty(), "a failed read has one message, a good none");
+  check(error.find('\n') == std::string::npos, "the message is one line");
+  const bool json = size > 0 && (data[0] == '{' || data[0] == '[' ||
+                                 data[0] == ' ' || data[0] == '\n' ||
+                                 data[0] == '\t' || data[0] == '\r');
+  if (read && !json)
+    check(written == input, "a text input is the sheets read, written back");
+  return 0;
+}

@@ -1,0 +1,190 @@
+#include "convert.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "html_sheet.h"
+#include "json_sheet.h"
+#include "line_reader.h"
+#include "text_sheet.h"
+
+namespace sheet {
+
+namespace {
+
+using nlohmann::json;
+
+class TextWriter : public Writer {
+ public:
+  void add(const Character& c) override { write_text(c, buffer_); }
+  void end() override {}
+};
+
+// One object for one character from one input; otherwise an array. The
+// first character waits until the second (or the end) shows which.
+class JsonWriter : public Writer {
+ public:
+  explicit JsonWriter(bool array) : array_(array) {}
+  void hold_array() { array_ = true; }
+  void add(const Character& c) override {
+    std::string text = to_json(c).dump(2);
+    if (!array_ && !waiting_) {
+      first_ = std::move(text);
+      waiting_ = true;
+      return;
+    }
+    array_ = true;
+    open_array();
+    element(text);
+  }
+  void end() override {
+    if (!array_) {
+      if (waiting_) buffer_ += first_ + "\n";
+      return;
+    }
+    open_array();
+    buffer_ += elements_ == 0 ? "]\n" : "\n]\n";
+  }
+
+ private:
+  void open_array() {
+    if (opened_) return;
+    buffer_ += "[\n";
+    opened_ = true;
+    if (waiting_) element(first_);
+    waiting_ = false;
+    first_.clear();
+  }
+  // An element of the array, indented by two spaces.
+  void element(const std::string& text) {
+    buffer_ += elements_++ == 0 ? "  " : ",\n  ";
+    for (char ch : text) {
+      buffer_ += ch;
+      if (ch == '\n') buffer_ += "  ";
+    }
+  }
+  bool array_;
+  bool waiting_ = false;
+  bool opened_ = false;
+  int elements_ = 0;
+  std::string first_;
+};
+
+class HtmlWriter : public Writer {
+ public:
+  void add(const Character& c) override {
+    if (count_++ == 0) write_html_start(buffer_);
+    write_html_sheet(c, count_, buffer_);
+  }
+  void end() override {
+    if (count_ == 0) write_html_start(buffer_);
+    write_html_end(buffer_);
+  }
+
+ private:
+  int count_ = 0;
+};
+
+// "name:LINE:COLUMN: invalid JSON: ..." from the parser's message.
+std::string json_syntax_error(const std::string& name, const char* what) {
+  std::string message = what;
+  int line = 0, column = 0;
+  const std::size_t at = message.find(" at line ");
+  if (at != std::string::npos &&
+      std::sscanf(message.c_str() + at, " at line %d, column %d", &line,
+                  &column) == 2) {
+    const std::size_t colon = message.find(": ", at);
+    return name + ":" + std::to_string(line) + ":" + std::to_string(column) +
+           ": invalid JSON: " +
+           (colon == std::string::npos ? message : message.substr(colon + 2));
+  }
+  const std::size_t bracket = message.find("] ");
+  return name + ": invalid JSON: " +
+         (bracket == std::string::npos ? message : message.substr(bracket + 2));
+}
+
+bool read_json(std::FILE* stream, const std::string& name, bool array,
+               const std::function<void(const Character&)>& each,
+               std::string& error) {
+  std::size_t index = 0;
+  // In an array each element is read, handed on and dropped as soon as it
+  // is complete, so one character at a time is held.
+  auto element = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (!array || depth != 1) return true;
+    if (event != json::parse_event_t::object_end &&
+        event != json::parse_event_t::array_end &&
+        event != json::parse_event_t::value)
+      return true;
+    Character c;
+    if (error.empty() &&
+        from_json(parsed, name, "/" + std::to_string(index), c, error))
+      each(c);
+    ++index;
+    return false;
+  };
+  json document;
+  try {
+    document = json::parse(stream, element);
+  } catch (const json::parse_error& e) {
+    error = json_syntax_error(name, e.what());
+    return false;
+  }
+  if (!error.empty()) return false;
+  if (array) {
+    if (index == 0) {
+      error = name + ": an empty array: expected at least one character";
+      return false;
+    }
+    return true;
+  }
+  Character c;
+  if (!from_json(document, name, "", c, error)) return false;
+  each(c);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Writer> make_writer(Format format, bool several) {
+  switch (format) {
+    case Format::json:
+      return std::make_unique<JsonWriter>(several);
+    case Format::text:
+      return std::make_unique<TextWriter>();
+    case Format::html:
+      break;
+  }
+  return std::make_unique<HtmlWriter>();
+}
+
+void hold_array(Writer& writer) {
+  if (auto* json_writer = dynamic_cast<JsonWriter*>(&writer))
+    json_writer->hold_array();
+}
+
+bool read_input(std::FILE* stream, const std::string& name,
+                const std::function<void(const Character&)>& each,
+                std::string& error, const std::function<void()>& on_array) {
+  const int first = getc_unlocked(stream);
+  if (first != EOF) std::ungetc(first, stream);
+  if (first == '[' && on_array) on_array();
+  if (first == '{' || first == '[' || first == ' ' || first == '\n' ||
+      first == '\t' || first == '\r')
+    return read_json(stream, name, first == '[', each, error);
+  LineReader in(stream, name);
+  do {
+    Character c;
+    if (!read_text(in, c)) {
+      error = in.error();
+      return false;
+    }
+    each(c);
+  } while (in.peek() != nullptr);
+  if (in.failed()) {
+    error = in.error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sheet

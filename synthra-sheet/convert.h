@@ -1,0 +1,50 @@
+// The conversion of a run: every input read, in turn, into characters, and
+// every character written in the format asked for.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "character.h"
+
+namespace sheet {
+
+enum class Format { json, text, html };
+
+// Receives each character of a run in order and writes it in its format;
+// `end` completes the output. What they write waits here until drained.
+class Writer {
+ public:
+  virtual ~Writer() = default;
+  virtual void add(const Character& character) = 0;
+  virtual void end() = 0;
+  // Appends the text written so far to `out` and forgets it.
+  void drain(std::string& out) {
+    out += buffer_;
+    buffer_.clear();
+  }
+  const std::string& pending() const { return buffer_; }
+
+ protected:
+  std::string buffer_;
+};
+
+// A writer of `format`; `several` when the run has more than one input, so
+// JSON is an array whatever each input holds.
+std::unique_ptr<Writer> make_writer(Format format, bool several);
+
+// Tells the JSON writer that an input held an array, so the output is one.
+void hold_array(Writer& writer);
+
+// Reads every character of one input, a text sheet (one or more, one after
+// the other) or JSON (an object or an array of them), and hands each to
+// `each` in order; false with one message in `error` on the first fault.
+// `on_array` is told first when the input is a JSON array.
+bool read_input(std::FILE* stream, const std::string& name,
+                const std::function<void(const Character&)>& each,
+                std::string& error,
+                const std::function<void()>& on_array = {});
+
+}  // namespace sheet

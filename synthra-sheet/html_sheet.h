@@ -1,0 +1,24 @@
+// Characters as one printable HTML page: one sheet per character, each
+// starting on a new printed page; inline CSS only, nothing fetched.
+#pragma once
+
+#include <string>
+
+#include "character.h"
+
+namespace sheet {
+
+// The start of the page, up to the first sheet.
+void write_html_start(std::string& out);
+
+// One character's sheet; `number` counts the sheets from 1.
+void write_html_sheet(const Character& character, int number,
+                      std::string& out);
+
+// The end of the page.
+void write_html_end(std::string& out);
+
+// The text with &, <, >, " and ' written as HTML character references.
+void put_escaped(std::string& out, std::string_view text);
+
+}  // namespace sheet

@@ -1,0 +1,23 @@
+// A character as JSON: the "synthra-character" format, version 1, which the
+// shipped schema synthra-character.schema.json describes.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "character.h"
+
+namespace sheet {
+
+// The character as a JSON object, its members in sheet order.
+nlohmann::ordered_json to_json(const Character& character);
+
+// Reads a character from the JSON value found at the JSON pointer `where`
+// of `name`; false with one message in `error` ("name: at /skills/3/level:
+// expected ...") when the value breaks the format, or when the sheet it
+// describes could not be read back from its own text.
+bool from_json(const nlohmann::json& value, const std::string& name,
+               const std::string& where, Character& character,
+               std::string& error);
+
+}  // namespace sheet

@@ -1,0 +1,103 @@
+#include "line_reader.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace sheet {
+
+LineReader::LineReader(std::FILE* stream, std::string name)
+    : stream_(stream), name_(std::move(name)) {}
+
+const std::string* LineReader::peek() {
+  if (!have_line_ && !at_end_ && !failed()) have_line_ = read_line();
+  return have_line_ ? &line_ : nullptr;
+}
+
+void LineReader::take() { have_line_ = false; }
+
+bool LineReader::fail(std::string_view what) {
+  if (error_.empty())
+    error_ = name_ + ":" + std::to_string(number_) + ": " + std::string(what);
+  have_line_ = false;
+  return false;
+}
+
+bool LineReader::fail_at_end(std::string_view what) {
+  ++number_;
+  fail(what);
+  --number_;
+  return false;
+}
+
+bool LineReader::fail_input(std::string_view what) {
+  if (error_.empty()) error_ = name_ + ": " + std::string(what);
+  have_line_ = false;
+  return false;
+}
+
+bool LineReader::read_line() {
+  line_.clear();
+  int c;
+  while ((c = getc_unlocked(stream_)) != EOF && c != '\n') {
+    if (line_.size() == kMaxLineBytes) {
+      ++number_;
+      return fail("a line longer than " + std::to_string(kMaxLineBytes) +
+                  " bytes: not a character sheet");
+    }
+    line_ += static_cast<char>(c);
+  }
+  if (std::ferror(stream_)) {
+    return fail_input("cannot be read");
+  }
+  if (c == EOF && line_.empty()) {
+    at_end_ = true;
+    return false;
+  }
+  ++number_;
+  const std::string_view fault = text_fault(line_);
+  if (!fault.empty()) return fail(fault);
+  if (c == EOF) {
+    at_end_ = true;
+    return fail("the last line has no line feed: the sheet is cut short");
+  }
+  return true;
+}
+
+std::string_view text_fault(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (c == 0) return "a NUL byte: binary data, not a character sheet";
+    if ((c < 0x20 && c != '\t') || c == 0x7F)
+      return "a control character: not a character sheet";
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of a UTF-8 sequence and the least code point it may
+    // carry, so overlong forms and surrogates are refused.
+    std::size_t length = 0;
+    unsigned long point = 0, least = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2, point = c & 0x1F, least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3, point = c & 0x0F, least = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4, point = c & 0x07, least = 0x10000;
+    } else {
+      return "bytes that are not UTF-8 text";
+    }
+    if (i + length > line.size()) return "bytes that are not UTF-8 text";
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned char more = static_cast<unsigned char>(line[i + k]);
+      if ((more & 0xC0) != 0x80) return "bytes that are not UTF-8 text";
+      point = (point << 6) | (more & 0x3F);
+    }
+    if (point < least || point > 0x10FFFF ||
+        (point >= 0xD800 && point <= 0xDFFF))
+      return "bytes that are not UTF-8 text";
+    i += length;
+  }
+  return "";
+}
+
+}  // namespace sheet

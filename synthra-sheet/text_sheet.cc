@@ -1,0 +1,389 @@
+#include "text_sheet.h"
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "lines.h"
+
+namespace sheet {
+
+namespace {
+
+// --- Writing ---------------------------------------------------------------
+
+void put_look(std::string& out, const Look& look, bool own) {
+  for (int i = 0; i < kLookLines; ++i)
+    put(out, look_form(i, own), look[static_cast<std::size_t>(i)]);
+}
+
+void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
+  for (const Quirk& quirk : quirks) put_quirk(out, quirk);
+}
+
+void put_natures(std::string& out, const Character& c) {
+  if (c.vampire.present) {
+    put(out, kVampire);
+    put(out, kVampireYears, c.vampire.years);
+    put(out, kFeed, c.vampire.feed);
+    put(out, kHeal, c.vampire.heal);
+    put_quirks(out, c.vampire.quirks);
+  } else {
+    put(out, kNotVampire);
+  }
+  if (c.lycanthrope.present) {
+    put(out, kLycanthrope);
+    put_quirks(out, c.lycanthrope.quirks);
+  } else {
+    put(out, kNotLycanthrope);
+  }
+  if (c.were_wolf.present) {
+    put(out, kWereWolf);
+    put_quirks(out, c.were_wolf.quirks);
+    put(out, kWereWolfYears, c.were_wolf.years);
+    put(out, kKill);
+    put(out, kHeal, c.were_wolf.heal);
+  } else {
+    put(out, kNotWereWolf);
+  }
+  if (c.psychic.present) {
+    put(out, kPsychic);
+    put(out, kPsyCat, c.psychic.psycat);
+  } else {
+    put(out, kNotPsychic);
+  }
+}
+
+// --- Reading ---------------------------------------------------------------
+
+// The next line, or an error naming what was expected when the sheet ends;
+// `expected` makes that text only then.
+template <class Expected>
+const std::string* next(LineReader& in, const Expected& expected) {
+  const std::string* line = in.peek();
+  if (line == nullptr && !in.failed()) {
+    if constexpr (std::is_invocable_v<Expected>) {
+      in.fail_at_end("the sheet is cut short: expected " + expected());
+    } else {
+      in.fail_at_end("the sheet is cut short: expected " + std::string(expected));
+    }
+  }
+  return line;
+}
+
+const std::string* next(LineReader& in, const Form& form) {
+  return next(in, [&] { return describe(form); });
+}
+
+bool expect_fixed(LineReader& in, const Form& form) {
+  const std::string* line = next(in, form);
+  if (line == nullptr) return false;
+  if (!is(form, *line)) return in.fail("expected " + describe(form));
+  in.take();
+  return true;
+}
+
+bool expect_blank(LineReader& in, const char* after) {
+  const std::string* line =
+      next(in, [&] { return std::string("an empty line after ") + after; });
+  if (line == nullptr) return false;
+  if (!line->empty())
+    return in.fail(std::string("expected an empty line after ") + after);
+  in.take();
+  return true;
+}
+
+template <class Int>
+bool expect_number(LineReader& in, const Form& form, Int& value) {
+  const std::string* line = next(in, form);
+  if (line == nullptr) return false;
+  long number = 0;
+  const Match m = match(form, *line, std::numeric_limits<Int>::min(),
+                        std::numeric_limits<Int>::max(), number);
+  if (m == Match::out_of_range)
+    return in.fail("the number is out of range (" +
+                   std::to_string(std::numeric_limits<Int>::min()) + " to " +
+                   std::to_string(std::numeric_limits<Int>::max()) +
+                   ") in " + describe(form));
+  if (m == Match::no) return in.fail("expected " + describe(form));
+  value = static_cast<Int>(number);
+  in.take();
+  return true;
+}
+
+bool expect_text(LineReader& in, const Form& form, std::string& text) {
+  const std::string* line = next(in, form);
+  if (line == nullptr) return false;
+  if (!match(form, *line, text)) return in.fail("expected " + describe(form));
+  in.take();
+  return true;
+}
+
+// A whole line of text that begins with `prefix`, kept whole.
+bool expect_prefixed(LineReader& in, std::string_view prefix,
+                     std::string& text) {
+  const Form form{prefix, Slot::text};
+  if (!expect_text(in, form, text)) return false;
+  text.insert(0, prefix);
+  return true;
+}
+
+bool expect_look(LineReader& in, Look& look, bool own) {
+  for (int i = 0; i < kLookLines; ++i)
+    if (!expect_text(in, look_form(i, own), look[static_cast<std::size_t>(i)]))
+      return false;
+  return true;
+}
+
+bool read_character(LineReader& in, Character& c) {
+  const std::string* line = next(in, "the wage line");
+  if (line == nullptr) return false;
+  c.employed = !is(kUnemployed, *line);
+  if (c.employed) {
+    if (!expect_number(in, kWage, c.wage)) return false;
+  } else {
+    in.take();
+  }
+  if (!expect_text(in, kRole, c.role) || !expect_look(in, c.look, true) ||
+      !expect_blank(in, "the look and motivations"))
+    return false;
+  c.skills.clear();
+  const std::string expected = "a skill line or an empty line";
+  while ((line = next(in, expected)) != nullptr && !line->empty()) {
+    if (c.skills.empty() && !skill_names_of(*line, c.names))
+      return in.fail("expected a skill line: the skill in 35 (short names) "
+                     "or 72 (long names) columns, a space and the level");
+    if (c.skills.size() == kMaxSkills)
+      return in.fail("expected an empty line: a sheet holds at most " +
+                     std::to_string(kMaxSkills) + " skills");
+    Skill skill;
+    const Match m = match_skill(*line, c.names, skill);
+    if (m == Match::out_of_range)
+      return in.fail("the skill level is out of range (-32768 to 32767)");
+    if (m == Match::no)
+      return in.fail(std::string("expected a skill line like the first: ") +
+                     (c.names == SkillNames::short_names ? "short" : "long") +
+                     " name, a space and the level");
+    c.skills.push_back(std::move(skill));
+    in.take();
+  }
+  if (line == nullptr) return false;
+  in.take();
+  return true;
+}
+
+bool read_family(LineReader& in, Family& family) {
+  if (!expect_fixed(in, kFamilyHeading) ||
+      !expect_prefixed(in, kRankPrefix, family.lines[0]) ||
+      !expect_text(in, kFamilyLine, family.lines[1]) ||
+      !expect_text(in, kFamilyLine, family.lines[2]) ||
+      !expect_prefixed(in, kChildhoodPrefix, family.lines[3]))
+    return false;
+  family.siblings.clear();
+  auto first = [] { return describe(kOnlyChild) + " or \"Sibling #0\""; };
+  const std::string* line = next(in, first);
+  if (line == nullptr) return false;
+  if (is(kOnlyChild, *line)) {
+    in.take();
+    return true;
+  }
+  if (line->empty()) return in.fail("expected " + first());
+  while ((line = next(in, "a sibling line or an empty line")) != nullptr &&
+         !line->empty()) {
+    const int n = static_cast<int>(family.siblings.size());
+    if (n == kMaxSiblings)
+      return in.fail("expected an empty line: at most 7 siblings");
+    Sibling sibling;
+    if (!match_sibling(*line, n, sibling))
+      return in.fail("expected \"Sibling #" + std::to_string(n) +
+                     "\", a tab, the sex (Male or Female) and the age "
+                     "(Older, Younger or Twin) in 10 columns each, and the "
+                     "feeling");
+    family.siblings.push_back(std::move(sibling));
+    in.take();
+  }
+  return line != nullptr;
+}
+
+// Quirk lines up to the first line that is one of `ends`.
+bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
+                 std::initializer_list<Form> ends, const std::string& what) {
+  quirks.clear();
+  for (;;) {
+    const std::string* line = next(in, what);
+    if (line == nullptr) return false;
+    for (const Form& end : ends) {
+      long unused;
+      std::string text;
+      if (end.slot == Slot::none ? is(end, *line)
+                                 : match(end, *line, INT16_MIN, INT16_MAX,
+                                         unused) != Match::no)
+        return true;
+    }
+    if (line->empty()) return in.fail("expected a quirk line or " + what);
+    if (quirks.size() == kMaxQuirks)
+      return in.fail("expected " + what + ": at most 25 quirks");
+    quirks.push_back(quirk_of(*line));
+    in.take();
+  }
+}
+
+// One of two fixed lines: `present` tells which.
+bool either(LineReader& in, const Form& yes, const Form& no, bool& present) {
+  auto expected = [&] { return describe(yes) + " or " + describe(no); };
+  const std::string* line = next(in, expected);
+  if (line == nullptr) return false;
+  present = is(yes, *line);
+  if (!present && !is(no, *line)) return in.fail("expected " + expected());
+  in.take();
+  return true;
+}
+
+bool read_natures(LineReader& in, Character& c) {
+  if (!either(in, kVampire, kNotVampire, c.vampire.present)) return false;
+  if (c.vampire.present) {
+    if (!expect_number(in, kVampireYears, c.vampire.years) ||
+        !expect_number(in, kFeed, c.vampire.feed) ||
+        !expect_number(in, kHeal, c.vampire.heal) ||
+        !read_quirks(in, c.vampire.quirks, {kLycanthrope, kNotLycanthrope},
+                     describe(kLycanthrope) + " or " +
+                         describe(kNotLycanthrope)))
+      return false;
+  }
+  if (!either(in, kLycanthrope, kNotLycanthrope, c.lycanthrope.present))
+    return false;
+  if (c.lycanthrope.present) {
+    if (!read_quirks(in, c.lycanthrope.quirks, {kWereWolf, kNotWereWolf},
+                     describe(kWereWolf) + " or " + describe(kNotWereWolf)))
+      return false;
+  }
+  if (!either(in, kWereWolf, kNotWereWolf, c.were_wolf.present)) return false;
+  if (c.were_wolf.present) {
+    if (!read_quirks(in, c.were_wolf.quirks, {kWereWolfYears},
+                     describe(kWereWolfYears)) ||
+        !expect_number(in, kWereWolfYears, c.were_wolf.years) ||
+        !expect_fixed(in, kKill) ||
+        !expect_number(in, kHeal, c.were_wolf.heal))
+      return false;
+  }
+  if (!either(in, kPsychic, kNotPsychic, c.psychic.present)) return false;
+  return !c.psychic.present || expect_text(in, kPsyCat, c.psychic.psycat);
+}
+
+bool read_year(LineReader& in, int age, Year& year) {
+  const std::string* line = in.peek();
+  if (!match_year_heading(*line, age, year.heading))
+    return in.fail("expected \"Fateline " + std::to_string(age) +
+                   ":  \" and the event of the year");
+  in.take();
+  year.lines.clear();
+  auto expected = [] {
+    return "an event line, " + describe(kSex) + " or an empty line";
+  };
+  while ((line = next(in, expected)) != nullptr && !line->empty() &&
+         !match(kSex, *line, year.person.sex)) {
+    if (year.lines.size() + 1 == kMaxEvents)
+      return in.fail("expected " + describe(kSex) +
+                     " or an empty line: a year holds at most 5 event lines");
+    year.lines.emplace_back(*line);
+    in.take();
+  }
+  if (line == nullptr) return false;
+  year.has_person = !line->empty();
+  if (year.has_person) {
+    if (!is_sex(year.person.sex))
+      return in.fail("expected the sex of the person met: Male or Female");
+    in.take();
+    if (!expect_text(in, kTheirRole, year.person.role) ||
+        !expect_look(in, year.person.look, false))
+      return false;
+  } else {
+    year.person = Person{};
+  }
+  return expect_blank(in, "the year");
+}
+
+}  // namespace
+
+void write_text(const Character& c, std::string& out) {
+  for (int i = 0; i < kStatCount; ++i)
+    put(out, stat_form(i), c.stat[static_cast<std::size_t>(i)]);
+  put(out, kBlank);
+  put(out, kMoney, c.money);
+  if (c.program == Program::synthra) {
+    if (c.employed) {
+      put(out, kWage, c.wage);
+    } else {
+      put(out, kUnemployed);
+    }
+    put(out, kRole, c.role);
+    put_look(out, c.look, true);
+    put(out, kBlank);
+    for (const Skill& skill : c.skills) put_skill(out, skill, c.names);
+  }
+  put(out, kBlank);
+  put(out, kFamilyHeading);
+  for (const std::string& line : c.family.lines) put(out, kFamilyLine, line);
+  if (c.family.siblings.empty()) put(out, kOnlyChild);
+  for (std::size_t i = 0; i < c.family.siblings.size(); ++i)
+    put_sibling(out, static_cast<int>(i), c.family.siblings[i]);
+  put(out, kBlank);
+  if (c.program == Program::synthra) {
+    put_natures(out, c);
+    put(out, kBlank);
+  }
+  for (std::size_t k = 0; k < c.history.size(); ++k) {
+    const Year& year = c.history[k];
+    put_year_heading(out, kFirstAge + static_cast<int>(k), year.heading);
+    for (const std::string& line : year.lines) put(out, kEvent, line);
+    if (year.has_person) {
+      put(out, kSex, year.person.sex);
+      put(out, kTheirRole, year.person.role);
+      put_look(out, year.person.look, false);
+    }
+    put(out, kBlank);
+  }
+}
+
+bool read_text(LineReader& in, Character& c) {
+  c = Character{};
+  for (int i = 0; i < kStatCount; ++i) {
+    const Form form = stat_form(i);
+    if (in.peek() == nullptr && !in.failed() && i == 0)
+      return in.fail_input("empty: expected a character sheet or its JSON");
+    if (!expect_number(in, form, c.stat[static_cast<std::size_t>(i)]))
+      return false;
+  }
+  if (!expect_blank(in, "the statistics") ||
+      !expect_number(in, kMoney, c.money))
+    return false;
+  const std::string* line = next(in, "an empty line or the wage line");
+  if (line == nullptr) return false;
+  c.program = line->empty() ? Program::fateline : Program::synthra;
+  if (c.program == Program::synthra) {
+    if (!read_character(in, c)) return false;
+  } else {
+    in.take();
+  }
+  if (!read_family(in, c.family) || !expect_blank(in, "the family background"))
+    return false;
+  if (c.program == Program::synthra &&
+      (!read_natures(in, c) || !expect_blank(in, "the natures")))
+    return false;
+  while ((line = in.peek()) != nullptr && begins_year(*line)) {
+    if (c.history.size() == kMaxYears)
+      return in.fail("expected the end of the sheet: at most 12 years of "
+                     "history (ages 16 to 27)");
+    Year year;
+    if (!read_year(in, kFirstAge + static_cast<int>(c.history.size()), year))
+      return false;
+    c.history.push_back(std::move(year));
+  }
+  if (in.failed()) return false;
+  if (line != nullptr && !begins_sheet(*line))
+    return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
+                   "sheet or the next sheet");
+  return true;
+}
+
+}  // namespace sheet

@@ -1,0 +1,173 @@
+// Every sheet synthra and fateline write, through synthra-sheet: text to
+// JSON to text gives the same bytes, the JSON validates against the
+// shipped schema, and its numbers are those printed on the sheet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "e2e/runner.h"
+#include "synthra-sheet/corpus.h"
+
+namespace {
+
+using nlohmann::json;
+
+Outcome sheet_tool(std::vector<std::string> args, const std::string& input = "") {
+  return run(Invocation{SYNTHRA_SHEET_BIN, std::move(args), input});
+}
+
+// Runs synthra-sheet and returns its standard output, or fails the test.
+std::string convert(const std::vector<std::string>& args,
+                    const std::string& input = "") {
+  const Outcome o = sheet_tool(args, input);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  return o.out;
+}
+
+class Corpus_ : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { corpus = new Corpus(make_corpus()); }
+  static void TearDownTestSuite() {
+    remove_corpus(*corpus);
+    delete corpus;
+  }
+  static Corpus* corpus;
+};
+Corpus* Corpus_::corpus = nullptr;
+
+// The numbers a sheet prints, found by its line layout alone.
+struct Printed {
+  std::vector<int> stats;
+  long money = 0;
+  std::vector<int> levels;
+  std::vector<int> ages;
+};
+
+Printed printed(const std::string& text, bool synthra) {
+  Printed p;
+  const std::vector<std::string> lines = lines_of(text);
+  for (int i = 0; i < 17; ++i)
+    p.stats.push_back(std::atoi(lines[i].substr(lines[i].find(" = ") + 3).c_str()));
+  p.money = std::atol(lines[18].substr(lines[18].find(":  ") + 3).c_str());
+  if (synthra) {
+    // The skills: after the blank line that ends the look, up to the next.
+    size_t i = 31;
+    for (; !lines[i].empty(); ++i)
+      p.levels.push_back(std::atoi(lines[i].substr(lines[i].rfind(' ', lines[i].size() - 2)).c_str()));
+  }
+  for (const std::string& line : lines)
+    if (line.rfind("Fateline ", 0) == 0)
+      p.ages.push_back(std::atoi(line.substr(9, 2).c_str()));
+  return p;
+}
+
+}  // namespace
+
+TEST_F(Corpus_, HoldsEveryKindOfSheet) {
+  EXPECT_TRUE(corpus->problems.empty()) << corpus->problems.front();
+  int synthra = 0, long_names = 0, twelve_years = 0;
+  for (const CorpusSheet& s : corpus->sheets) {
+    synthra += s.synthra;
+    long_names += s.text.find(" - ") != std::string::npos;
+    twelve_years += s.text.find("Fateline 27:  ") != std::string::npos;
+  }
+  EXPECT_EQ(corpus->sheets.size(), 13u * 5u + 1u + 10u);
+  EXPECT_EQ(synthra, 10);
+  EXPECT_GE(long_names, 5);
+  EXPECT_GE(twelve_years, 7);
+  for (const char* kind : {"You are a vampire.\n", "You are a lycanthrope.\n",
+                           "You are a were-wolf.\n", "You have psychic powers.\n",
+                           "You are unemployed\n", "You are an only child\n",
+                           "Sibling #6\t", "Sex (Change if desired)   :  "}) {
+    bool found = false;
+    for (const CorpusSheet& s : corpus->sheets)
+      found = found || s.text.find(kind) != std::string::npos;
+    EXPECT_TRUE(found) << "no sheet holds " << kind;
+  }
+}
+
+TEST_F(Corpus_, TextToJsonToTextGivesTheSameBytes) {
+  for (const CorpusSheet& s : corpus->sheets) {
+    SCOPED_TRACE(s.name);
+    const std::string js = convert({"--json", s.path});
+    EXPECT_EQ(convert({"--text"}, js), s.text);
+  }
+}
+
+TEST_F(Corpus_, SeveralSheetsMakeAnArrayThatGivesThemAllBack) {
+  std::vector<std::string> args = {"--json"};
+  std::string all;
+  for (const CorpusSheet& s : corpus->sheets) {
+    args.push_back(s.path);
+    all += s.text;
+  }
+  const std::string js = convert(args);
+  EXPECT_EQ(json::parse(js).size(), corpus->sheets.size());
+  EXPECT_EQ(convert({"--text"}, js), all);
+  // The sheets one after another in one input read as well.
+  EXPECT_EQ(convert({"--text"}, all), all);
+}
+
+TEST_F(Corpus_, JsonNumbersAreThoseOnTheSheet) {
+  static const char* const keys[17] = {"INT", "REF", "CL",  "TECH", "LK",  "ATT",
+                                       "MA",  "EMP", "BOD", "PSY",  "REP", "RUN",
+                                       "LEAP", "HUM", "BTM", "LIFT", "SAVE"};
+  for (const CorpusSheet& s : corpus->sheets) {
+    SCOPED_TRACE(s.name);
+    const json j = json::parse(convert({"--json", s.path}));
+    const Printed p = printed(s.text, s.synthra);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(j["statistics"][keys[i]], p.stats[i]);
+    EXPECT_EQ(j["money"], p.money);
+    EXPECT_EQ(j["program"], s.synthra ? "synthra" : "fateline");
+    ASSERT_EQ(j["history"].size(), p.ages.size());
+    for (size_t k = 0; k < p.ages.size(); ++k)
+      EXPECT_EQ(j["history"][k]["age"], p.ages[k]);
+    EXPECT_EQ(j["age"], 16 + static_cast<int>(p.ages.size()));
+    if (s.synthra) {
+      ASSERT_EQ(j["skills"].size(), p.levels.size());
+      for (size_t k = 0; k < p.levels.size(); ++k)
+        EXPECT_EQ(j["skills"][k]["level"], p.levels[k]);
+    }
+  }
+}
+
+TEST_F(Corpus_, EveryJsonValidatesAgainstTheSchema) {
+  const std::string dir = new_temp_folder();
+  std::vector<std::string> files;
+  for (const CorpusSheet& s : corpus->sheets) {
+    files.push_back(dir + "/" + s.name + ".json");
+    write_file(files.back(), convert({"--json", s.path}));
+  }
+  // The whole corpus as one array validates as well.
+  std::vector<std::string> args = {"--json"};
+  for (const CorpusSheet& s : corpus->sheets) args.push_back(s.path);
+  files.push_back(dir + "/all.json");
+  write_file(files.back(), convert(args));
+  std::vector<std::string> check = {
+      "-c",
+      "import json, sys\n"
+      "from jsonschema import Draft202012Validator\n"
+      "schema = json.load(open(sys.argv[1]))\n"
+      "Draft202012Validator.check_schema(schema)\n"
+      "v = Draft202012Validator(schema)\n"
+      "bad = 0\n"
+      "for name in sys.argv[2:]:\n"
+      "    doc = json.load(open(name))\n"
+      "    for c in (doc if isinstance(doc, list) else [doc]):\n"
+      "        for e in v.iter_errors(c):\n"
+      "            bad += 1\n"
+      "            print(name, list(e.absolute_path), e.message)\n"
+      "print('checked', len(sys.argv) - 2)\n"
+      "sys.exit(1 if bad else 0)\n",
+      SCHEMA_FILE};
+  check.insert(check.end(), files.begin(), files.end());
+  const Outcome o = run(Invocation{"/usr/bin/python3", check});
+  EXPECT_EQ(o.status, 0) << o.out << o.err;
+  EXPECT_EQ(o.out, "checked " + std::to_string(files.size()) + "\n") << o.err;
+  for (const std::string& f : files) unlink(f.c_str());
+  remove_dir(dir);
+}

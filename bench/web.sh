@@ -15,7 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 work=${BENCH_DIR:-$root/build-bench-web}
 
-"$root/tools/install-missing" g++ cmake make faketime emscripten node-acorn chromium python3
+"$root/tools/install-missing" g++ cmake make faketime nlohmann-json3-dev emscripten node-acorn \
+  chromium python3
 
 jobs=$(nproc 2>/dev/null || echo 2)
 mkdir -p "$work"

@@ -47,7 +47,10 @@ package() {
 }
 echo "== the package, checked by lintian"
 deb=$(package build-test)
-lintian --fail-on error,warning "$deb"
+# lintian leaves caches in the temporary directory: give it one of its own.
+lintian_tmp=$(mktemp -d)
+TMPDIR=$lintian_tmp lintian --fail-on error,warning "$deb"
+rm -rf "$lintian_tmp"
 echo "$deb: no lintian error or warning"
 
 echo "== the package again, in another folder"

@@ -64,7 +64,10 @@ package() {
 echo "== the package, with the web page, checked by lintian"
 cmake -S . -B build-test -DSYNTHRA_WEB_PAGE="$page" >/dev/null
 deb=$(package build-test)
-lintian --fail-on error,warning "$deb"
+# lintian leaves caches in the temporary directory: give it one of its own.
+lintian_tmp=$(mktemp -d)
+TMPDIR=$lintian_tmp lintian --fail-on error,warning "$deb"
+rm -rf "$lintian_tmp"
 echo "$deb: no lintian error or warning"
 
 echo "== the package again, in another folder"

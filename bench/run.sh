@@ -22,20 +22,10 @@ work=${BENCH_DIR:-$root/build-bench}
 # -- Tools, installed only when missing ------------------------------------
 "$root/tools/install-missing" g++ cmake make valgrind strace time faketime
 
-faketime_lib=""
-for dir in "/usr/lib/$(gcc -dumpmachine)/faketime" /usr/lib/faketime; do
-  if [ -e "$dir/libfaketime.so.1" ]; then
-    faketime_lib="$dir/libfaketime.so.1"
-    break
-  fi
-done
-[ -n "$faketime_lib" ] || { echo "libfaketime.so.1 not found" >&2; exit 1; }
+. "$here/common.sh"
 
 # -- Build -----------------------------------------------------------------
-mkdir -p "$work"
-cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSYNTHRA_TESTS=OFF >/dev/null
-cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+build_programs
 synthra=$work/build/synthra/synthra
 fateline=$work/build/fateline/fateline
 minimal=$work/minimal

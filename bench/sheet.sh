@@ -20,19 +20,9 @@ work=${BENCH_DIR:-$root/build-bench}
 
 "$root/tools/install-missing" g++ cmake make time faketime nlohmann-json3-dev
 
-faketime_lib=""
-for dir in "/usr/lib/$(gcc -dumpmachine)/faketime" /usr/lib/faketime; do
-  if [ -e "$dir/libfaketime.so.1" ]; then
-    faketime_lib="$dir/libfaketime.so.1"
-    break
-  fi
-done
-[ -n "$faketime_lib" ] || { echo "libfaketime.so.1 not found" >&2; exit 1; }
+. "$here/common.sh"
 
-mkdir -p "$work"
-cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+build_programs
 tool=$work/build/synthra-sheet/synthra-sheet
 frozen() { LD_PRELOAD=$faketime_lib FAKETIME="$1" TZ=UTC "${@:2}"; }
 

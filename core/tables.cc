@@ -31,8 +31,7 @@ static_assert(all_justified_from(statistic, 0));
 static_assert(range_distinct(statistic, 0, 16));
 
 // Roles. The ten main roles hold their bare name; every variant holds its
-// name in 25 columns and then, in parentheses, the walk of life it comes
-// from.
+// name in 25 columns and then, in parentheses, where it works.
 constexpr const char* const roles[45] = {
     "Rocker",                                 // 0
     "Cult Leader              (Fringe)",      // 1

@@ -5,6 +5,19 @@
 
 #include "table_checks.h"
 
+// The ordinary skills stand in groups by the statistic that leads them,
+// in the same places in both skill tables.
+template <std::size_t N>
+constexpr bool ordinary_groups_in_place(const char* const (&table)[N]) {
+  return range_begins_with(table, 0, 1, "(ATTR) ") &&
+         range_begins_with(table, 2, 4, "(BOD)  ") &&
+         range_begins_with(table, 5, 10, "(COOL) ") &&
+         range_begins_with(table, 11, 18, "(EMP)  ") &&
+         range_begins_with(table, 19, 53, "(INT)  ") &&
+         range_begins_with(table, 54, 84, "(REF)  ") &&
+         range_begins_with(table, kFirstTech, kLastTech, "(TECH) ");
+}
+
 // Skill names by category: 0-1 ATTR, 2-4 BOD, 5-10 COOL, 11-18 EMP,
 // 19-53 INT, 54-84 REF, 85-108 TECH, 109 the psychic purchase entry,
 // 110-129 the special abilities, 130-158 the psychic powers.
@@ -171,13 +184,7 @@ constexpr const char* const short_skills[159] = {
 };
 static_assert(all_of_width(short_skills, 35));
 static_assert(all_justified_from(short_skills, 7));
-static_assert(range_begins_with(short_skills, 0, 1, "(ATTR) "));
-static_assert(range_begins_with(short_skills, 2, 4, "(BOD)  "));
-static_assert(range_begins_with(short_skills, 5, 10, "(COOL) "));
-static_assert(range_begins_with(short_skills, 11, 18, "(EMP)  "));
-static_assert(range_begins_with(short_skills, 19, 53, "(INT)  "));
-static_assert(range_begins_with(short_skills, 54, 84, "(REF)  "));
-static_assert(range_begins_with(short_skills, kFirstTech, kLastTech, "(TECH) "));
+static_assert(ordinary_groups_in_place(short_skills));
 static_assert(kLastTech == kLastOrdinary && kPsychicEntry == kLastOrdinary + 1 &&
               kFirstAbility == kPsychicEntry + 1);
 static_assert(field_ends_with(short_skills[kPsychicEntry], 35, "(PSY)  Psychic Skill"));
@@ -378,13 +385,7 @@ constexpr const char* const long_skills[159] = {
 };
 static_assert(all_of_width(long_skills, 72));
 static_assert(all_justified_from(long_skills, 7));
-static_assert(range_begins_with(long_skills, 0, 1, "(ATTR) "));
-static_assert(range_begins_with(long_skills, 2, 4, "(BOD)  "));
-static_assert(range_begins_with(long_skills, 5, 10, "(COOL) "));
-static_assert(range_begins_with(long_skills, 11, 18, "(EMP)  "));
-static_assert(range_begins_with(long_skills, 19, 53, "(INT)  "));
-static_assert(range_begins_with(long_skills, 54, 84, "(REF)  "));
-static_assert(range_begins_with(long_skills, kFirstTech, kLastTech, "(TECH) "));
+static_assert(ordinary_groups_in_place(long_skills));
 static_assert(range_begins_with(long_skills, kPsychicEntry, kPsychicEntry, "(PSY)  "));
 static_assert(entries_begin_with(long_skills, {110, 116, 117, 121, 129},
                                  "(COOL) "));

@@ -1,0 +1,19 @@
+# What the benchmark scripts share; sourced with `root` and `work` set.
+
+# The frozen-clock library, in faketime_lib.
+faketime_lib=""
+for dir in "/usr/lib/$(gcc -dumpmachine)/faketime" /usr/lib/faketime; do
+  if [ -e "$dir/libfaketime.so.1" ]; then
+    faketime_lib="$dir/libfaketime.so.1"
+    break
+  fi
+done
+[ -n "$faketime_lib" ] || { echo "libfaketime.so.1 not found" >&2; exit 1; }
+
+# Builds the programs, without their tests, into $work/build.
+build_programs() {
+  mkdir -p "$work"
+  cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSYNTHRA_TESTS=OFF >/dev/null
+  cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+}

@@ -7,25 +7,23 @@
 #     the page takes them) beside the same session of the console program,
 #     both on the same frozen clock.
 #
-# Usage: bench/web.sh   (builds into build-bench-web/ beside bench/, or into
-# $BENCH_DIR; exits 1 when a figure is over its budget)
+# Usage: bench/web.sh   (builds into build-bench/ beside bench/, the page in
+# its web/, or into $BENCH_DIR; exits 1 when a figure is over its budget)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-work=${BENCH_DIR:-$root/build-bench-web}
+work=${BENCH_DIR:-$root/build-bench}
 
 "$root/tools/install-missing" g++ cmake make faketime nlohmann-json3-dev emscripten node-acorn \
   chromium python3
 
-jobs=$(nproc 2>/dev/null || echo 2)
-mkdir -p "$work"
-cmake -S "$root" -B "$work/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSYNTHRA_TESTS=OFF >/dev/null
-cmake --build "$work/native" -j "$jobs" >/dev/null
-NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$work/web" >/dev/null
-cmake --build "$work/web" -j "$jobs" >/dev/null
+. "$here/common.sh"
 
-faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
+build_programs
+NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$work/web" >/dev/null
+cmake --build "$work/web" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+
 exec python3 "$here/web_bench.py" --page "$work/web/synthra.html" \
-  --synthra "$work/native/synthra/synthra" --faketime "$faketime_lib" \
+  --synthra "$work/build/synthra/synthra" --faketime "$faketime_lib" \
   --chromium "$(command -v chromium)"

@@ -6,7 +6,7 @@
 
 // Statistic names: the name in 19 columns, then the abbreviation in
 // parentheses in 6.
-constexpr const char* const statistic[17] = {
+constexpr const char* const statistic[kStats] = {
     "Intelligence       (INT) ",  // 0
     "Reflexes           (REF) ",  // 1
     "Cool               (CL)  ",  // 2
@@ -28,11 +28,11 @@ constexpr const char* const statistic[17] = {
 static_assert(all_of_width(statistic, 25));
 static_assert(all_char_at(statistic, 19, '('));
 static_assert(all_justified_from(statistic, 0));
-static_assert(range_distinct(statistic, 0, 16));
+static_assert(range_distinct(statistic, 0, kStats - 1));
 
 // Roles. The ten main roles hold their bare name; every variant holds its
 // name in 25 columns and then, in parentheses, where it works.
-constexpr const char* const roles[45] = {
+constexpr const char* const roles[kRoleCount] = {
     "Rocker",                                 // 0
     "Cult Leader              (Fringe)",      // 1
     "Stripper                 (Nightclubs)",  // 2
@@ -81,11 +81,11 @@ constexpr const char* const roles[45] = {
 };
 constexpr std::size_t main_roles[10] = {0, 4, 12, 14, 17, 23, 29, 31, 35, 37};
 static_assert(bare_at_tagged_elsewhere(roles, main_roles, 25));
-static_assert(range_distinct(roles, 0, 44));
+static_assert(range_distinct(roles, 0, kRoleCount - 1));
 
 // Person tables: short texts printed after a label on the sheet. Only the
 // two "Neutral" entries of feel_people repeat, which weights that draw.
-constexpr const char* const clothes[10] = {
+constexpr const char* const clothes[kPersonChoices] = {
     "Biker Leathers",           // 0
     "Ripped denim and chains",  // 1
     "A sharp corporate suit",   // 2
@@ -98,9 +98,9 @@ constexpr const char* const clothes[10] = {
     "Loud sportswear",          // 9
 };
 static_assert(all_trimmed(clothes) && all_at_most(clothes, 44));
-static_assert(range_distinct(clothes, 0, 9));
+static_assert(range_distinct(clothes, 0, kPersonChoices - 1));
 
-constexpr const char* const hairstyle[10] = {
+constexpr const char* const hairstyle[kPersonChoices] = {
     "Mohawk",               // 0
     "Long and wild",        // 1
     "Shaved bald",          // 2
@@ -113,9 +113,9 @@ constexpr const char* const hairstyle[10] = {
     "A ragged crop",        // 9
 };
 static_assert(all_trimmed(hairstyle) && all_at_most(hairstyle, 44));
-static_assert(range_distinct(hairstyle, 0, 9));
+static_assert(range_distinct(hairstyle, 0, kPersonChoices - 1));
 
-constexpr const char* const affectations[10] = {
+constexpr const char* const affectations[kPersonChoices] = {
     "Tatoos",                    // 0
     "Mirrored sunglasses",       // 1
     "Ritual scars",              // 2
@@ -128,9 +128,9 @@ constexpr const char* const affectations[10] = {
     "Constant gum chewing",      // 9
 };
 static_assert(all_trimmed(affectations) && all_at_most(affectations, 44));
-static_assert(range_distinct(affectations, 0, 9));
+static_assert(range_distinct(affectations, 0, kPersonChoices - 1));
 
-constexpr const char* const ethnicity[10] = {
+constexpr const char* const ethnicity[kPersonChoices] = {
     "Anglo-American",    // 0
     "West African",      // 1
     "Japanese",          // 2
@@ -143,9 +143,9 @@ constexpr const char* const ethnicity[10] = {
     "South Asian",       // 9
 };
 static_assert(all_trimmed(ethnicity) && all_at_most(ethnicity, 44));
-static_assert(range_distinct(ethnicity, 0, 9));
+static_assert(range_distinct(ethnicity, 0, kPersonChoices - 1));
 
-constexpr const char* const per_trait[10] = {
+constexpr const char* const per_trait[kPersonChoices] = {
     "Shy and secretive",         // 0
     "Loud and reckless",         // 1
     "Cold and calculating",      // 2
@@ -158,9 +158,9 @@ constexpr const char* const per_trait[10] = {
     "Proud and stubborn",        // 9
 };
 static_assert(all_trimmed(per_trait) && all_at_most(per_trait, 44));
-static_assert(range_distinct(per_trait, 0, 9));
+static_assert(range_distinct(per_trait, 0, kPersonChoices - 1));
 
-constexpr const char* const val_person[10] = {
+constexpr const char* const val_person[kPersonChoices] = {
     "A parent",       // 0
     "A grandparent",  // 1
     "A lover",        // 2
@@ -173,9 +173,9 @@ constexpr const char* const val_person[10] = {
     "Nobody at all",  // 9
 };
 static_assert(all_trimmed(val_person) && all_at_most(val_person, 44));
-static_assert(range_distinct(val_person, 0, 9));
+static_assert(range_distinct(val_person, 0, kPersonChoices - 1));
 
-constexpr const char* const val_idea[10] = {
+constexpr const char* const val_idea[kPersonChoices] = {
     "Money",      // 0
     "Honor",      // 1
     "Truth",      // 2
@@ -188,9 +188,9 @@ constexpr const char* const val_idea[10] = {
     "Family",     // 9
 };
 static_assert(all_trimmed(val_idea) && all_at_most(val_idea, 44));
-static_assert(range_distinct(val_idea, 0, 9));
+static_assert(range_distinct(val_idea, 0, kPersonChoices - 1));
 
-constexpr const char* const feel_people[10] = {
+constexpr const char* const feel_people[kPersonChoices] = {
     "Neutral",                      // 0
     "Neutral",                      // 1
     "Most people are all right",    // 2
@@ -204,9 +204,9 @@ constexpr const char* const feel_people[10] = {
 };
 static_assert(all_trimmed(feel_people) && all_at_most(feel_people, 44));
 static_assert(same_text(feel_people[0], feel_people[1]) &&
-              range_distinct(feel_people, 1, 9));
+              range_distinct(feel_people, 1, kPersonChoices - 1));
 
-constexpr const char* const val_thing[10] = {
+constexpr const char* const val_thing[kPersonChoices] = {
     "A weapon",            // 0
     "A set of tools",      // 1
     "A leather jacket",    // 2
@@ -219,7 +219,7 @@ constexpr const char* const val_thing[10] = {
     "A souped-up car",     // 9
 };
 static_assert(all_trimmed(val_thing) && all_at_most(val_thing, 44));
-static_assert(range_distinct(val_thing, 0, 9));
+static_assert(range_distinct(val_thing, 0, kPersonChoices - 1));
 
 // Family background tables. gender and older repeat entries so that a d4
 // gives either sex with even odds and a d10 gives "Older" half the time

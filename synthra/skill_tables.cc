@@ -21,7 +21,7 @@ constexpr bool ordinary_groups_in_place(const char* const (&table)[N]) {
 // Skill names by category: 0-1 ATTR, 2-4 BOD, 5-10 COOL, 11-18 EMP,
 // 19-53 INT, 54-84 REF, 85-108 TECH, 109 the psychic purchase entry,
 // 110-129 the special abilities, 130-158 the psychic powers.
-constexpr const char* const short_skills[159] = {
+constexpr const char* const short_skills[kSkillCount] = {
     "(ATTR) Personal Grooming           ",  // 0
     "(ATTR) Wardrobe & Style            ",  // 1
     "(BOD)  Endurance                   ",  // 2
@@ -200,7 +200,7 @@ static_assert(range_distinct(short_skills, 0, kSkillCount - 1));
 // The same skills with a line of description. A special ability carries the
 // tag of the statistic it works with; the combat senses keep "(SPEC) ".
 // Regeneration and Transform stand in the other order than in short_skills.
-constexpr const char* const long_skills[159] = {
+constexpr const char* const long_skills[kSkillCount] = {
     // 0-1 ATTR
     "(ATTR) Personal Grooming - How to maximize your personal appearance     ",
     "(ATTR) Wardrobe & Style - Knowing what to wear and how to wear it       ",
@@ -405,7 +405,7 @@ static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransf
 // Vampire quirks: 0-3 change a statistic or skill, 4-10 are ways to destroy
 // the vampire, 11-15 fears and holy restrictions, 16-17 physical traits,
 // 18-19 an earlier or later waking, 20-22 limits on resting and travel.
-constexpr const char* const vquirks[23] = {
+constexpr const char* const vquirks[kVampireQuirks] = {
     "+1 to stat of your choice                    +3",  // 0
     "-1 to stat of your choice                    -3",  // 1
     "+1 to skill of your choice                   +2",  // 2
@@ -430,16 +430,16 @@ constexpr const char* const vquirks[23] = {
     "Must rest on soil from your birthplace       -4",  // 21
     "Cannot cross running water                   -3",  // 22
 };
-constexpr int16_t vquirk_cost[23] = {3,  -3, 2,  -2, -4, -5, -4, -6,
-                                     -6, -2, -6, -3, -1, -3, -2, -4,
-                                     -4, -2, 2,  -2, -2, -4, -3};
+constexpr int16_t vquirk_cost[kVampireQuirks] = {
+    3, -3, 2, -2, -4, -5, -4, -6, -6, -2, -6, -3,
+    -1, -3, -2, -4, -4, -2, 2, -2, -2, -4, -3};
 static_assert(all_quirks_cost(vquirks, vquirk_cost, 45));
 static_assert(range_fields_end_with(vquirks, 4, 10, 45, " will kill"));
 static_assert(range_distinct(vquirks, 0, kVampireQuirks - 1));
 
 // Were-wolf quirks: 0-3 as for the vampire, 4-5 ways to kill the were-wolf,
 // 6-9 fears.
-constexpr const char* const wquirks[10] = {
+constexpr const char* const wquirks[kWolfQuirks] = {
     "+1 to stat of your choice                    +3",  // 0
     "-1 to stat of your choice                    -3",  // 1
     "+1 to skill of your choice                   +2",  // 2
@@ -451,7 +451,8 @@ constexpr const char* const wquirks[10] = {
     "Fear of Deep Water                           -4",  // 8
     "Fear of Silver                               -6",  // 9
 };
-constexpr int16_t wquirk_cost[10] = {3, -3, 2, -2, -4, -6, -3, -4, -4, -6};
+constexpr int16_t wquirk_cost[kWolfQuirks] = {3,  -3, 2,  -2, -4,
+                                               -6, -3, -4, -4, -6};
 static_assert(all_quirks_cost(wquirks, wquirk_cost, 45));
 static_assert(range_fields_end_with(wquirks, 4, 5, 45, " will kill"));
 static_assert(range_distinct(wquirks, 0, kWolfQuirks - 1));

@@ -33,7 +33,6 @@ inline constexpr VampireClass kVampireClasses[] = {
     {{9, 2, 6, 3, {0, 2, -1, 0, 0, 0, 1, -2, 1, 2}, 5}, 19, 1, 7},
     {{10, 21, 60, 2, {0, 2, -2, 0, 0, 1, 2, -2, 2, 3}, 6}, 80, 20, 14},
 };
-static_assert(kVampireClasses[2].age.last == 10, "every class roll has a class");
 
 // A full were-wolf's years are a d6 - 1: the young (0 or 1 years) and the
 // grown (2 to 5). Each gains a point of PSY.
@@ -43,8 +42,46 @@ inline constexpr AgeClass kWereWolfClasses[] = {
     {kMostWolfYears, 2, 6, 4, {0, 1, 0, 0, 0, 0, 0, -2, 2, 1}, 4},
 };
 
+// The highest selector of a class: its class roll or its years.
 constexpr int last_of(const AgeClass& c) { return c.last; }
 constexpr int last_of(const VampireClass& c) { return c.age.last; }
+
+// True when the classes' highest selectors rise and the last is `top`, so
+// that every selector from 0 to `top` has a class.
+template <class Class, std::size_t N>
+constexpr bool classes_rise_to(const Class (&table)[N], int top) {
+  for (std::size_t i = 1; i < N; ++i)
+    if (last_of(table[i]) <= last_of(table[i - 1])) return false;
+  return last_of(table[N - 1]) == top;
+}
+
+// True when each vampire class's years start at its `first_year`, the
+// fewest its die gives, and where the years of the class before end.
+constexpr bool vampire_years_join() {
+  int next = 0;
+  for (const VampireClass& c : kVampireClasses) {
+    if (c.age.first_year != next || c.year_offset + 1 != next) return false;
+    next = c.year_offset + c.year_die + 1;
+  }
+  return true;
+}
+
+// True when each were-wolf class starts the year after the one before.
+constexpr bool wolf_years_join() {
+  int next = 0;
+  for (const AgeClass& c : kWereWolfClasses) {
+    if (c.first_year != next) return false;
+    next = c.last + 1;
+  }
+  return true;
+}
+
+static_assert(classes_rise_to(kVampireClasses, 10), "a d10 picks the class");
+static_assert(vampire_years_join());
+static_assert(classes_rise_to(kWereWolfClasses, kMostWolfYears));
+static_assert(wolf_years_join());
+static_assert(kWereWolfClasses[0].change[PSY] == 1 &&
+              kWereWolfClasses[1].change[PSY] == 1);
 
 // The class of `table` that holds `selector`: the first whose `last` it
 // does not exceed.

@@ -132,8 +132,7 @@ void write_years(std::FILE* file, int age, const YEAR* YE) {
   }
 }
 
-// `file` is the stream of `sheet`, which open_sheet returned.
-void close_sheet(std::FILE* /*file*/, const std::string& name) {
+void close_sheet(const std::string& name) {
   release_sheet();
   if (!commit_replacing(sheet)) {
     const std::string message =

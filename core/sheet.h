@@ -35,6 +35,7 @@ void write_family(std::FILE* file, const char* const* family, int sib,
 // person's sex and role rolled now, as they are written, and never stored.
 void write_years(std::FILE* file, int age, const YEAR* YE);
 
-// Closes the sheet and puts it in place of any file of its name; a write
-// or close error ends the run with status 1, that file left as it was.
-void close_sheet(std::FILE* file, const std::string& name);
+// Closes the sheet open_sheet started and puts it in place of any file of
+// its `name`; a write or close error ends the run with status 1, that file
+// left as it was.
+void close_sheet(const std::string& name);

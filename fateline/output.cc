@@ -16,5 +16,5 @@ void output(fateline::CP* Punk) {
   write_family(file, Punk->family, Punk->sib, Punk->SI);
   std::fputs("\n", file);
   write_years(file, Punk->age, Punk->YE);
-  close_sheet(file, name);
+  close_sheet(name);
 }

@@ -24,5 +24,5 @@ void output(synthra::CP* Punk) {
   write_natures(file, Punk);
   std::fputs("\n", file);
   write_years(file, Punk->age, Punk->YE);
-  close_sheet(file, name);
+  close_sheet(name);
 }

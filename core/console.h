@@ -21,6 +21,9 @@ void console_start(const char* program);
 // (empty when written in place, as on a device): a run that fails before
 // release_sheet() closes it and removes the copy, never a file in place.
 void guard_sheet(std::FILE* file, const char* copy);
+
+// Ends that guard: the sheet is being put in place, and is no longer the
+// failing run's to remove.
 void release_sheet();
 
 // Flushes standard output and gives the run's exit status: 0, or 1 after a

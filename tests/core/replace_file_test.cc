@@ -9,26 +9,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace {
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base ? base : "/tmp") + "/replace.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  std::string path(const std::string& name) const { return dir + "/" + name; }
+  std::string path(const std::string& name) const { return made / name; }
   void put(const std::string& name, const std::string& text, mode_t mode) {
     std::ofstream(path(name)) << text;
     chmod(path(name).c_str(), mode);
@@ -41,14 +34,14 @@ class ReplaceFileTest : public ::testing::Test {
   }
   std::vector<std::string> names() const {
     std::vector<std::string> all;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(made.path())) {
       all.push_back(entry.path().filename().string());
     }
     std::sort(all.begin(), all.end());
     return all;
   }
 
-  std::string dir;
+  const TempDir made;
 };
 
 TEST_F(ReplaceFileTest, AnExistingFileChangesOnlyWhenTheCopyIsCommitted) {

@@ -1,7 +1,6 @@
 // synthra sessions of a vampire and a were-wolf, through to the sheet.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -66,9 +65,7 @@ const Class* class_of(const Class (&classes)[N], int years) {
 }
 
 std::string statistic_line(int s, int value) {
-  char line[64];
-  std::snprintf(line, sizeof line, "%s = %2d\n", statistic[s], value);
-  return line;
+  return formatted("%s = %2d\n", statistic[s], value);
 }
 
 std::string statistics(const std::vector<int>& values) {
@@ -78,9 +75,7 @@ std::string statistics(const std::vector<int>& values) {
 }
 
 std::string skill_line(int name, int level) {
-  char line[96];
-  std::snprintf(line, sizeof line, "%s %-2d\n", short_skills[name], level);
-  return line;
+  return formatted("%s %-2d\n", short_skills[name], level);
 }
 
 // The skill lines of a sheet: from the blank line after the character's

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "character.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
 #include "tables.h"
@@ -32,10 +32,7 @@ synthra::CP quirky() {
 std::string stat_list(const synthra::CP& punk) {
   std::string list;
   for (int i = 0; i < 10; ++i) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%d %-s %3d\n", i, statistic[i],
-                  punk.stat[i]);
-    list += line;
+    list += formatted("%d %-s %3d\n", i, statistic[i], punk.stat[i]);
   }
   return list;
 }
@@ -131,12 +128,6 @@ TEST_F(ApplyQuirkTest, OtherEntriesAskNothingAndChangeNothing) {
 
 namespace {
 
-std::string format(const char* pattern, int a, const char* text) {
-  char line[128];
-  std::snprintf(line, sizeof line, pattern, a, text);
-  return line;
-}
-
 std::string tally_line(int count, int total) {
   return "Number of quirks = " + std::to_string(count) +
          ", Total cost = " + std::to_string(total) + ".\n";
@@ -146,7 +137,7 @@ std::string tally_line(int count, int total) {
 std::string vampire_pass(int page, int count, int total) {
   std::string s;
   for (int i = page; i < page + 15; ++i)
-    s += format("%2d = %s\n", i, vquirks[i]);
+    s += formatted("%2d = %s\n", i, vquirks[i]);
   return s + "At least 3 quirks, total cost must be zero.\n " +
          tally_line(count, total) + "Choose, Forward, Backward (c/f/b) ";
 }
@@ -154,7 +145,7 @@ std::string vampire_pass(int page, int count, int total) {
 // One pass of the were-wolf dialogue up to where it reads the number.
 std::string wolf_pass(int count, int total) {
   std::string s;
-  for (int i = 0; i < 10; ++i) s += format("%2d = %s\n", i, wquirks[i]);
+  for (int i = 0; i < 10; ++i) s += formatted("%2d = %s\n", i, wquirks[i]);
   return s + "At least 2 quirks.  Total cost must be zero.\n" +
          tally_line(count, total);
 }

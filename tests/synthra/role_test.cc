@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "careers.h"
+#include "character.h"
 #include "record.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
@@ -23,9 +23,7 @@ const std::string kRoleNumber = "Role number :  ";
 std::string role_page(int start) {
   std::string text;
   for (int i = start; i < start + 15; ++i) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%2d = %s\n", i, roles[i]);
-    text += line;
+    text += formatted("%2d = %s\n", i, roles[i]);
   }
   return text + kRoleMenu;
 }

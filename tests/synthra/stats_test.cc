@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,24 +20,16 @@ const std::string kStatsOk = "Are these acceptable?  (y/n) ";
 const std::string kTotalOk = "Is this acceptable?  (y/n) ";
 const std::string kShort = "Insufficient points for remaining stats.  Restarting.\n";
 
-std::string format(const char* pattern, int number, const char* text, int value) {
-  char line[128];
-  std::snprintf(line, sizeof line, pattern, number, text, value);
-  return line;
-}
-
 // The question for typing statistic i.
-std::string enter_prompt(int i) { return format("%d %s = ", i, statistic[i], 0); }
+std::string enter_prompt(int i) { return formatted("%d %s = ", i, statistic[i]); }
 
 // The buying prompts for consecutive statistics from `first` on, with the
 // points left before each.
 std::string buy_prompts(const std::vector<int>& lefts, int first = 0) {
   std::string text;
   for (int left : lefts) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%2d character points, %2d stats left->  %s = ",
-                  left, 9 - first, statistic[first]);
-    text += line;
+    text += formatted("%2d character points, %2d stats left->  %s = ", left,
+                      9 - first, statistic[first]);
     ++first;
   }
   return text;
@@ -53,7 +44,7 @@ std::string answers(const std::vector<int>& values) {
 // The statistics list of move_stats.
 std::string stat_list(const std::vector<int>& stats) {
   std::string text;
-  for (int i = 0; i < 9; ++i) text += format("%d %-s %3d\n", i, statistic[i], stats[i]);
+  for (int i = 0; i < 9; ++i) text += formatted("%d %-s %3d\n", i, statistic[i], stats[i]);
   return text + "\n";
 }
 
@@ -128,7 +119,7 @@ TEST_F(RollStatsTest, RolledStatsAre2d6WithElevenAndTwelveRolledAgainSilently) {
   std::string expected = kHeading;
   for (const std::vector<int>& set : sets) {
     for (int i = 0; i < 9; ++i) {
-      expected += format("%d %s = %2d\n", i, statistic[i], set[i]);
+      expected += formatted("%d %s = %2d\n", i, statistic[i], set[i]);
     }
     expected += kStatsOk;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // How often `part` stands in `text`, overlaps counted.
 inline int occurrences(const std::string& text, const std::string& part) {
@@ -11,4 +12,11 @@ inline int occurrences(const std::string& text, const std::string& part) {
     ++n;
   }
   return n;
+}
+
+// The numbers as a player types them, one answer a line.
+inline std::string answers(const std::vector<int>& numbers) {
+  std::string text;
+  for (int n : numbers) text += std::to_string(n) + "\n";
+  return text;
 }

@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "character.h"
+#include "text.h"
 
 namespace script {
 
 // Nine statistics typed with the enter-stats method, accepted, and the
 // rearrange question answered n.
 inline std::string entered_stats(const std::vector<int>& stats) {
-  std::string answers = "e\ns\n";
-  for (int value : stats) answers += std::to_string(value) + "\n";
-  return answers + "y\nn\n";
+  return "e\ns\n" + answers(stats) + "y\nn\n";
 }
 
 // Role `role` chosen from the first page (for roles without a completion).
@@ -24,9 +23,7 @@ inline std::string role(int number) {
 
 // Short names, the 40 skill points as ten 4s, accepted.
 inline std::string even_points() {
-  std::string answers = "s\n";
-  for (int i = 0; i < 10; ++i) answers += "4\n";
-  return answers + "y\n";
+  return "s\n" + answers(std::vector<int>(10, 4)) + "y\n";
 }
 
 // n to the vampire, were-wolf and psychic questions.

@@ -12,6 +12,7 @@
 #include "e2e/sheet_check.h"
 #include "skill_tables.h"
 #include "tables.h"
+#include "text.h"
 
 namespace {
 
@@ -112,12 +113,6 @@ int last_total(const std::string& out) {
   return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
 }
 
-std::string lines(const std::vector<int>& values) {
-  std::string text;
-  for (int v : values) text += std::to_string(v) + "\n";
-  return text;
-}
-
 const std::vector<int> kTypical = {6, 7, 5, 6, 5, 6, 7, 5, 8};
 
 }  // namespace
@@ -187,10 +182,10 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
       {"e s", script::entered_stats(kTypical) + rest_of_solo(kTypical),
        kTypical, kClock},
       {"r s", "r\ns\ny\nn\n" + rest_of_solo(rolled), rolled, kClock},
-      {"e t", "e\nt\n60\ny\n" + lines(typed) + "y\nn\n" + rest_of_solo(typed),
+      {"e t", "e\nt\n60\ny\n" + answers(typed) + "y\nn\n" + rest_of_solo(typed),
        typed, kClock},
       {"r t",
-       "r\nt\n" + declined + "y\n" + lines(bought) + "y\nn\n" + rest_of_solo(bought),
+       "r\nt\n" + declined + "y\n" + answers(bought) + "y\nn\n" + rest_of_solo(bought),
        bought, kClock},
   };
   for (const Case& c : cases) {

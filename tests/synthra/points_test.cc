@@ -9,6 +9,7 @@
 #include "record.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
+#include "text.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ std::string prompts(const std::vector<int>& lefts, bool long_names = false,
                   lefts[i - first], 10 - i, short_skills[kSolo[i]]);
     text += line;
   }
-  return text;
-}
-
-std::string answers(const std::vector<int>& levels) {
-  std::string text;
-  for (int level : levels) text += std::to_string(level) + "\n";
   return text;
 }
 

@@ -11,6 +11,7 @@
 #include "scripted_dice.h"
 #include "stdin_fixture.h"
 #include "tables.h"
+#include "text.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ std::string buy_prompts(const std::vector<int>& lefts, int first = 0) {
                       9 - first, statistic[first]);
     ++first;
   }
-  return text;
-}
-
-std::string answers(const std::vector<int>& values) {
-  std::string text;
-  for (int v : values) text += std::to_string(v) + "\n";
   return text;
 }
 

@@ -2,11 +2,13 @@
 // ends promptly, prints the dialogue up to the cut, and leaves no sheet.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "e2e/runner.h"
 #include "e2e/script.h"
+#include "e2e/sessions.h"
 
 namespace {
 
@@ -53,22 +55,15 @@ TEST(EndOfInput, CutAfterAnyLineOfATypicalSynthraSession) {
 
 TEST(EndOfInput, CutAfterAnyLineOfAVampireSession) {
   using namespace script;
-  const std::string answers = entered_stats({6, 7, 5, 6, 5, 6, 7, 5, 8}) +
-                              role(4) + even_points() + "y\ne\n7\ny\n";
+  const std::string answers = entered_stats(kTypicalStats) + role(4) +
+                              even_points() + "y\ne\n7\ny\n";
   // The vampire's pickup points depend on its class: spend them all on
   // skills outside the Solo's package, then balance the quirks (+2 -2 +2 -2).
   const Outcome probe = run(Invocation(SYNTHRA_BIN, {}, answers));
   const size_t at = probe.out.rfind("You have ");
   ASSERT_NE(at, std::string::npos);
   const int points = std::atoi(probe.out.c_str() + at + 9);
-  std::vector<int> free_skills;
-  for (int skill = 0; skill <= 108; ++skill) {
-    if (skill != 23 && skill != 55 && skill != 56 && skill != 65 && skill != 67 &&
-        skill != 68 && skill != 78 && skill != 81 && skill != 82) {
-      free_skills.push_back(skill);
-    }
-  }
-  const std::string purchases = pickups(points, free_skills);
+  const std::string purchases = pickups(points, sessions::free_skills());
   cut_everywhere({"vampire", SYNTHRA_BIN, {},
                   answers + purchases + "c\n18\nc\n9\nc\n18\nc\n9\ny\n" +
                       finish(18, "vamp sheet", 'l'),

@@ -51,7 +51,7 @@ inline std::string finish(int age, const std::string& name = "",
 // The typical session: statistics 5 to 8, role 4 (Solo) with ten 4s, no
 // natures, its INT + REF pickup points spent, age 20, the default file.
 inline std::string typical() {
-  return entered_stats({6, 7, 5, 6, 5, 6, 7, 5, 8}) + role(4) + even_points() +
+  return entered_stats(kTypicalStats) + role(4) + even_points() +
          no_natures() + pickups(6 + 7, {19, 21}) + finish(20);
 }
 

@@ -113,14 +113,12 @@ int last_total(const std::string& out) {
   return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
 }
 
-const std::vector<int> kTypical = {6, 7, 5, 6, 5, 6, 7, 5, 8};
-
 }  // namespace
 
 TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
   const Outcome r = run_synthra(script::typical());
   SheetFacts facts;
-  expect_sheet(r, solo(kTypical), facts);
+  expect_sheet(r, solo(kTypicalStats), facts);
   // One to three months of the Solo's 2000, changed by what the years did.
   bool explained = false;
   for (int months = 1; months <= 3; ++months) {
@@ -179,8 +177,8 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
     std::vector<int> primaries;
     long long clock;
   } cases[] = {
-      {"e s", script::entered_stats(kTypical) + rest_of_solo(kTypical),
-       kTypical, kClock},
+      {"e s", script::entered_stats(kTypicalStats) + rest_of_solo(kTypicalStats),
+       kTypicalStats, kClock},
       {"r s", "r\ns\ny\nn\n" + rest_of_solo(rolled), rolled, kClock},
       {"e t", "e\nt\n60\ny\n" + answers(typed) + "y\nn\n" + rest_of_solo(typed),
        typed, kClock},
@@ -199,14 +197,14 @@ TEST(SynthraSession, EveryStatisticsMethodLeadsToTheSheet) {
 
 TEST(SynthraSession, EndOfInputInTheDialogueEndsWithStatusOneAndNoFile) {
   const std::string all = script::typical();
-  const std::string before_points = script::entered_stats(kTypical) + script::role(4);
+  const std::string before_points = script::entered_stats(kTypicalStats) + script::role(4);
   const struct {
     const char* where;
     std::string input;
   } cases[] = {
       {"nothing typed", ""},
       {"in the statistics", "e\ns\n6\n7\n"},
-      {"in the role menu", script::entered_stats(kTypical) + "f\n"},
+      {"in the role menu", script::entered_stats(kTypicalStats) + "f\n"},
       {"in the skill points", before_points + "s\n4\n4\n"},
       {"at the sheet's skill names", all.substr(0, all.size() - 2)},
   };

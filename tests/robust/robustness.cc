@@ -119,11 +119,11 @@ std::string synthra_session(Rng& rng) {
     case 0:
       return typical();
     case 1:  // a vampire: its points are spent and its quirks balanced
-      return entered_stats({6, 7, 5, 6, 5, 6, 7, 5, 8}) + role(4) +
+      return entered_stats(kTypicalStats) + role(4) +
              even_points() + "y\ne\n7\ny\n" + pickups(200, {19, 21, 24, 26}) +
              "c\n18\nc\n9\nc\n18\nc\n9\ny\n" + finish(28, "vamp");
     case 2:  // a full were-wolf
-      return entered_stats({6, 7, 5, 6, 5, 6, 7, 5, 8}) + role(4) +
+      return entered_stats(kTypicalStats) + role(4) +
              even_points() + "n\ny\nw\nr\ny\n" + pickups(40, {19, 21}) +
              "2\n0\n3\n1\ny\n" + finish(24, "wolf", 'l');
     default:  // rolled statistics, two of them swapped

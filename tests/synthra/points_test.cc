@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "character.h"
 #include "record.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
 #include "text.h"
 
 namespace {
-
-// A Solo's package: the special ability, then the nine career skills.
-const int kSolo[10] = {113, 23, 65, 56, 68, 67, 78, 55, 82, 81};
 
 const std::string kHeading =
     "Distribute Skill Points:\nDo you want short or long skill names? (s/l) ";
@@ -41,10 +38,8 @@ std::string prompts(const std::vector<int>& lefts, bool long_names = false,
   std::string text;
   for (int i = first; i < first + static_cast<int>(lefts.size()); ++i) {
     if (long_names) text += std::string(long_skills[kSolo[i]]) + "\n";
-    char line[128];
-    std::snprintf(line, sizeof line, "%2d skill points, %2d skills left->  %s = ",
-                  lefts[i - first], 10 - i, short_skills[kSolo[i]]);
-    text += line;
+    text += formatted("%2d skill points, %2d skills left->  %s = ",
+                      lefts[i - first], 10 - i, short_skills[kSolo[i]]);
   }
   return text;
 }

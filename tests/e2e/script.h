@@ -55,4 +55,10 @@ inline std::string typical() {
          no_natures() + pickups(6 + 7, {19, 21}) + finish(20);
 }
 
+// The typical session's answers up to the file name, which comes next.
+inline std::string typical_up_to_the_name() {
+  const std::string all = typical();
+  return all.substr(0, all.size() - std::string("\n\ns\n").size() + 1);
+}
+
 }  // namespace script

@@ -30,12 +30,6 @@ const std::string kNotes = "my notes, not a sheet\n";
 const std::string kSkillNames = "Output long or short skill names? (l/s) ";
 const std::string kFatelinePrompt = "Please enter output file name: ";
 
-// The typical synthra session's answers up to the file name.
-std::string up_to_the_name() {
-  const std::string all = script::typical();
-  return all.substr(0, all.size() - std::string("\n\ns\n").size() + 1);
-}
-
 // A folder for one run, removed with all it holds when the test ends.
 struct Folder {
   TempDir made;
@@ -88,7 +82,8 @@ Invocation size_limited(const std::string& binary, std::vector<std::string> args
 }  // namespace
 
 TEST(ExistingSheetFile, ACutAfterTheNameLeavesItExactlyAsItWas) {
-  const std::string synthra_input = up_to_the_name() + "notes.txt\n";
+  const std::string synthra_input =
+      script::typical_up_to_the_name() + "notes.txt\n";
   const struct {
     const char* what;
     bool limited, ignored;
@@ -155,7 +150,8 @@ TEST(ExistingSheetFile, ASymbolicLinkIsFollowedAndStaysALink) {
     std::string input;
     bool complete;
   } cases[] = {
-      {"a cut run", SYNTHRA_BIN, {}, up_to_the_name() + "link\n", false},
+      {"a cut run", SYNTHRA_BIN, {},
+       script::typical_up_to_the_name() + "link\n", false},
       {"a complete run", FATELINE_BIN, {"20"}, "link\n", true},
   };
   for (const auto& c : cases) {
@@ -227,7 +223,8 @@ TEST(ExistingSheetFile, ADeviceSurvivesACutRun) {
     struct stat before{};
     ASSERT_EQ(lstat(device, &before), 0);
     Folder dir;
-    Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + device + "\n");
+    Invocation how(SYNTHRA_BIN, {},
+                   script::typical_up_to_the_name() + device + "\n");
     how.dir = dir.path;
     const Outcome r = run(how);
     EXPECT_EQ(r.status, 1);
@@ -368,7 +365,7 @@ TEST(ExistingSheetFile, CtrlCAtTheSkillNamePromptLeavesItAsItWas) {
   Folder dir;
   dir.put("notes.txt", kNotes, 0640);
   Live synthra(SYNTHRA_BIN, {}, dir.path);
-  synthra.type(up_to_the_name() + "notes.txt\n");
+  synthra.type(script::typical_up_to_the_name() + "notes.txt\n");
   ASSERT_TRUE(synthra.read_until(kSkillNames)) << synthra.seen;
   // The unfinished sheet sits beside the file while the prompt waits.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),

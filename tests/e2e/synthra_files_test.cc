@@ -11,20 +11,11 @@
 #include "e2e/sheet_check.h"
 #include "temp_dir.h"
 
-namespace {
-
-// The typical session's answers up to the file name.
-std::string up_to_the_name() {
-  const std::string all = script::typical();
-  return all.substr(0, all.size() - std::string("\n\ns\n").size() + 1);
-}
-
-}  // namespace
-
 TEST(SynthraFiles, AFailedCreationAsksForTheNameAgainWithoutTheHeading) {
   const TempDir dir;
   mkdir((dir / "folder").c_str(), 0700);
-  Invocation how(SYNTHRA_BIN, {}, up_to_the_name() + "folder\nhero\ns\n");
+  Invocation how(SYNTHRA_BIN, {},
+                 script::typical_up_to_the_name() + "folder\nhero\ns\n");
   how.dir = dir.path();
   const Outcome r = run(how);
   EXPECT_EQ(r.status, 0);
@@ -40,7 +31,8 @@ TEST(SynthraFiles, AFailedCreationAsksForTheNameAgainWithoutTheHeading) {
 }
 
 TEST(SynthraFiles, AFullDiskFailsTheRunWithOneMessage) {
-  const Outcome r = run(Invocation(SYNTHRA_BIN, {}, up_to_the_name() + "/dev/full\ns\n"));
+  const Outcome r = run(Invocation(
+      SYNTHRA_BIN, {}, script::typical_up_to_the_name() + "/dev/full\ns\n"));
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> err = lines_of(r.err);
   ASSERT_EQ(err.size(), 1u);

@@ -1,6 +1,7 @@
 // Small text helpers for the tests.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ inline int occurrences(const std::string& text, const std::string& part) {
     ++n;
   }
   return n;
+}
+
+// The number that follows the first `head` in `text`, or -1 without one.
+inline int number_after(const std::string& text, const std::string& head) {
+  const size_t at = text.find(head);
+  return at == std::string::npos ? -1
+                                 : std::atoi(text.c_str() + at + head.size());
 }
 
 // The numbers as a player types them, one answer a line.

@@ -3,13 +3,13 @@
 // runs up to the pickup menu to read them, then spends them all.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "character.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
+#include "text.h"
 
 namespace sessions {
 
@@ -31,10 +31,8 @@ inline std::vector<int> free_skills() {
 // The pickup points a run offers first, read from its transcript: the run
 // of `answers` stops at the pickup menu.
 inline int pickup_points(const std::string& answers, long long clock) {
-  const std::string out = run_synthra(answers, clock).out;
-  const std::string head = "Choose a pickup skill.  You have ";
-  const size_t at = out.find(head);
-  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + head.size());
+  return number_after(run_synthra(answers, clock).out,
+                      "Choose a pickup skill.  You have ");
 }
 
 // The typical Solo's answers up to the nature questions.

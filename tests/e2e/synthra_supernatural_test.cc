@@ -1,7 +1,6 @@
 // synthra sessions of a vampire and a were-wolf, through to the sheet.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,12 +27,6 @@ std::string pickup_lines(int points, const std::vector<int>& skills) {
     points -= level;
   }
   return lines;
-}
-
-// A number that follows `head` in `text`, or -1.
-int number_after(const std::string& text, const std::string& head) {
-  const size_t at = text.find(head);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + head.size());
 }
 
 // The age classes as the vampire and were-wolf rules give them: the years

@@ -187,7 +187,7 @@ synthra::CP vampire() {
 
 synthra::CP were_wolf() {
   synthra::CP punk = quirky();
-  punk.wolf = 2;
+  punk.wolf = kFullWereWolf;
   return punk;
 }
 

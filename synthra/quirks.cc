@@ -4,18 +4,12 @@
 
 #include "prompt.h"
 #include "skill_tables.h"
-#include "tables.h"
+#include "stats.h"
 
 namespace {
 
 // The ten statistics INT to PSY that quirks may change.
 constexpr int kQuirkStats = 10;
-
-void list_stats(const synthra::CP* Punk) {
-  for (int i = 0; i < kQuirkStats; ++i) {
-    std::printf("%d %-s %3d\n", i, statistic[i], Punk->stat[i]);
-  }
-}
 
 void list_skills(const synthra::CP* Punk, SkillLines style) {
   for (int i = 0; i < Punk->skills; ++i) {
@@ -32,7 +26,7 @@ void list_skills(const synthra::CP* Punk, SkillLines style) {
 // Asks which statistic to move by `step` and moves it unless it stands at
 // `limit`.
 bool change_stat(synthra::CP* Punk, int step, int limit) {
-  list_stats(Punk);
+  list_stats(Punk, kQuirkStats);
   std::fputs(step > 0 ? "Which stat to increase by 1 : "
                       : "Which stat to decrease by 1 : ",
              stdout);

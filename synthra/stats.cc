@@ -81,10 +81,8 @@ void buy_once(synthra::CP* Punk) {
 }
 
 // Prints the nine primary statistics with their numbers, then a blank line.
-void list_stats(const synthra::CP* Punk) {
-  for (int i = 0; i < kPrimaryStats; ++i) {
-    std::printf("%d %-s %3d\n", i, statistic[i], Punk->stat[i]);
-  }
+void list_primaries(const synthra::CP* Punk) {
+  list_stats(Punk, kPrimaryStats);
   std::fputs("\n", stdout);
 }
 
@@ -126,7 +124,7 @@ void buy_stats(synthra::CP* Punk) {
 void move_stats(synthra::CP* Punk) {
   std::fputs("Move Stats:\n", stdout);
   const bool rearrange = accepted("Do you want to rearrange your stats? (y/n) ");
-  list_stats(Punk);
+  list_primaries(Punk);
   if (!rearrange) return;
   do {
     std::fputs("Enter the two statistics' numbers you wish to switch\n",
@@ -138,6 +136,12 @@ void move_stats(synthra::CP* Punk) {
     const int16_t held = Punk->stat[first];
     Punk->stat[first] = Punk->stat[second];
     Punk->stat[second] = held;
-    list_stats(Punk);
+    list_primaries(Punk);
   } while (accepted("Do you want to switch any others? (y/n) "));
+}
+
+void list_stats(const synthra::CP* Punk, int count) {
+  for (int i = 0; i < count; ++i) {
+    std::printf("%d %-s %3d\n", i, statistic[i], Punk->stat[i]);
+  }
 }

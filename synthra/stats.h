@@ -12,3 +12,7 @@ void buy_stats(synthra::CP* Punk);
 
 // Lets the user swap primary statistics in pairs.
 void move_stats(synthra::CP* Punk);
+
+// Prints statistics 0 to `count` - 1 with their numbers, as every menu
+// that changes a statistic lists them.
+void list_stats(const synthra::CP* Punk, int count);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character.h"
@@ -13,8 +14,13 @@
 
 namespace sessions {
 
-inline Outcome run_synthra(const std::string& answers, long long clock) {
-  return run(Invocation{SYNTHRA_BIN, {}, answers, clock});
+// The frozen clock of a session that names none.
+inline constexpr long long kClock = 1000000000;
+
+// synthra run on `answers` under the clock frozen at `clock`.
+inline Outcome run_synthra(const std::string& answers, long long clock = kClock,
+                           std::vector<std::string> args = {}) {
+  return run(Invocation{SYNTHRA_BIN, std::move(args), answers, clock});
 }
 
 // The ordinary skills a Solo does not hold, for spending pickup points.

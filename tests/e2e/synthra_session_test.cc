@@ -9,6 +9,7 @@
 #include "character.h"
 #include "e2e/runner.h"
 #include "e2e/script.h"
+#include "e2e/sessions.h"
 #include "e2e/sheet_check.h"
 #include "skill_tables.h"
 #include "tables.h"
@@ -16,15 +17,11 @@
 
 namespace {
 
-constexpr long long kClock = 1000000000;
-
 // Two pickup skills no Solo holds, for spending the pickup points.
 const std::vector<int> kPickups = {19, 21};
 
-Outcome run_synthra(const std::string& answers, long long clock = kClock,
-                std::vector<std::string> args = {}) {
-  return run(Invocation{SYNTHRA_BIN, std::move(args), answers, clock});
-}
+using sessions::kClock;
+using sessions::run_synthra;
 
 std::string skill_line(int name, int level) {
   return formatted("%s %-2d", short_skills[name], level);

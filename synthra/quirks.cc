@@ -9,7 +9,7 @@
 namespace {
 
 // The ten statistics INT to PSY that quirks may change.
-constexpr int kQuirkStats = 10;
+constexpr int kQuirkStats = PSY + 1;
 
 void list_skills(const synthra::CP* Punk, SkillLines style) {
   for (int i = 0; i < Punk->skills; ++i) {

@@ -110,6 +110,11 @@ TEST(SheetCommandLine, OneInputOfOneCharacterIsAnObjectElseAnArray) {
   EXPECT_EQ(tool({"--json", "two"}, "", dir).out, several.out);
   write_file(dir + "/array.json", several.out);
   EXPECT_EQ(tool({"--json", "array.json"}, "", dir).out, several.out);
+  // White space before the array or the object changes nothing.
+  write_file(dir + "/spaced.json", "\n  " + several.out);
+  EXPECT_EQ(tool({"--json", "spaced.json"}, "", dir).out, several.out);
+  write_file(dir + "/spaced-one.json", "\n  " + one.out);
+  EXPECT_EQ(tool({"--json", "spaced-one.json"}, "", dir).out, one.out);
   EXPECT_EQ(tool({"--text", "array.json", "one.json", "life"}, "", dir).out,
             life + life + life + life);
   remove_dir(dir);

@@ -218,8 +218,9 @@ bool read_quirks(Reader& r, const json& list, const std::string& where,
     if (quirk.has_cost && (quirk.text.size() + 1 > kQuirkWidth ||
                            quirk.text.empty() || padded(quirk.text)))
       return r.fail(at(w, key(field::text)),
-                    "expected a description of 1 to 44 characters that does "
-                    "not end in a space");
+                    "expected a description of 1 to " +
+                        std::to_string(kQuirkWidth - 1) +
+                        " characters that does not end in a space");
     quirks.push_back(std::move(quirk));
   }
   return true;
@@ -303,16 +304,20 @@ bool fits_column(Reader& r, const std::string& where,
   if (!long_names) {
     if (skill.name.size() > kShortSkillWidth - kTagWidth || padded(skill.name))
       return r.fail(at(where, key(field::name)),
-                    "expected a name of at most 28 characters that does not "
-                    "end in a space");
+                    "expected a name of at most " +
+                        std::to_string(kShortSkillWidth - kTagWidth) +
+                        " characters that does not end in a space");
     return true;
   }
-  if (kTagWidth + skill.name.size() + 3 + skill.description.size() >
+  if (kTagWidth + skill.name.size() + kDescriptionDash.size() +
+              skill.description.size() >
           kLongSkillWidth ||
       padded(skill.description))
     return r.fail(at(where, key(field::description)),
-                  "expected the name and description within 62 characters, "
-                  "not ending in a space");
+                  "expected the name and description within " +
+                      std::to_string(kLongSkillWidth - kTagWidth -
+                                     kDescriptionDash.size()) +
+                      " characters, not ending in a space");
   return true;
 }
 
@@ -469,11 +474,14 @@ bool read_character(Reader& r, const json& j, const std::string& where,
     return r.fail(at(where, key(field::format)),
                   "expected \"format\": \"synthra-character\"");
   if (!j.contains(key(field::version)) || !j.at(key(field::version)).is_number_integer())
-    return r.fail(at(where, key(field::version)), "expected the format's version, 1");
+    return r.fail(at(where, key(field::version)),
+                  "expected the format's version, " +
+                      std::to_string(kFormatVersion));
   if (j.at(key(field::version)) != kFormatVersion)
     return r.fail(at(where, key(field::version)),
                   "version " + j.at(key(field::version)).dump() +
-                      " is not known: this synthra-sheet reads version 1");
+                      " is not known: this synthra-sheet reads version " +
+                      std::to_string(kFormatVersion));
   std::size_t program = 0;
   if (!j.contains(key(field::program)))
     return r.fail(where, "expected a member \"program\"");

@@ -142,7 +142,7 @@ void put_skill(std::string& out, const Skill& skill, SkillNames names) {
     put_padded(out, skill.name, kShortSkillWidth - kTagWidth);
   } else {
     out += skill.name;
-    out += " - ";
+    out += kDescriptionDash;
     out += skill.description;
     const std::size_t used = out.size() - start;
     if (used < kLongSkillWidth) out.append(kLongSkillWidth - used, ' ');
@@ -181,10 +181,11 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
     skill.name = trim_right(rest);
     skill.description.clear();
   } else {
-    const std::size_t dash = rest.find(" - ");
+    const std::size_t dash = rest.find(kDescriptionDash);
     if (dash == std::string_view::npos || dash == 0) return Match::no;
     skill.name = rest.substr(0, dash);
-    skill.description = trim_right(rest.substr(dash + 3));
+    skill.description =
+        trim_right(rest.substr(dash + kDescriptionDash.size()));
   }
   if (skill.name.empty()) return Match::no;
   std::string_view level = line.substr(width + 1);

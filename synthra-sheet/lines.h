@@ -38,6 +38,8 @@ inline constexpr std::size_t kShortSkillWidth = 35;
 inline constexpr std::size_t kLongSkillWidth = 72;
 inline constexpr std::size_t kQuirkWidth = 45;  // description before the cost
 inline constexpr std::size_t kSiblingWidth = 10;  // sex and age columns
+// Between a long skill name and its description.
+inline constexpr std::string_view kDescriptionDash = " - ";
 
 // A label padded to its 26 columns, then the colon and two spaces.
 constexpr bool is_label(std::string_view label) {

@@ -181,6 +181,17 @@ class Reader {
   std::string error_;
 };
 
+// The names of a table, as the members an object must have.
+template <std::size_t N>
+std::vector<std::string_view> names_of(const std::string_view (&table)[N]) {
+  return {std::begin(table), std::end(table)};
+}
+
+// Whether a text ends in the padding of a fixed column.
+bool padded(std::string_view text) {
+  return !text.empty() && text.back() == ' ';
+}
+
 std::string at(const std::string& where, std::string_view member) {
   return where + "/" + std::string(member);
 }
@@ -198,8 +209,6 @@ bool read_look(Reader& r, const json& object, const std::string& where,
   }
   return true;
 }
-
-bool padded(std::string_view text);
 
 bool read_quirks(Reader& r, const json& list, const std::string& where,
                  std::vector<Quirk>& quirks) {
@@ -291,10 +300,6 @@ bool read_natures(Reader& r, const json& n, const std::string& where,
   return !c.psychic.present ||
          r.text(n.at(key(field::psychic)).at(key(field::psycat)), at(p, key(field::psycat)),
                 c.psychic.psycat);
-}
-
-bool padded(std::string_view text) {
-  return !text.empty() && text.back() == ' ';
 }
 
 // A skill's texts fill its fixed columns and end without spaces, so the
@@ -410,11 +415,9 @@ bool read_history(Reader& r, const json& list, const std::string& where,
     if (year.has_person) {
       const json& p = y.at(key(field::person));
       const std::string wp = at(w, key(field::person));
-      const std::vector<std::string_view> fields = {
-          kFieldNames[field::sex], kFieldNames[field::role], kLookFields[0],
-          kLookFields[1], kLookFields[2], kLookFields[3], kLookFields[4],
-          kLookFields[5], kLookFields[6], kLookFields[7], kLookFields[8]};
-      static_assert(kLookLines == 9);
+      std::vector<std::string_view> fields = names_of(kLookFields);
+      fields.insert(fields.begin(),
+                    {kFieldNames[field::sex], kFieldNames[field::role]});
       std::size_t sex = 0;
       if (!r.object(p, wp, fields) ||
           !r.choice(p.at(key(field::sex)), at(wp, key(field::sex)), kSexes, sex) ||
@@ -430,14 +433,7 @@ bool read_history(Reader& r, const json& list, const std::string& where,
 
 bool read_statistics(Reader& r, const json& s, const std::string& where,
                      Character& c) {
-  const std::vector<std::string_view> keys = {
-      kStatKeys[0],  kStatKeys[1],  kStatKeys[2],  kStatKeys[3],
-      kStatKeys[4],  kStatKeys[5],  kStatKeys[6],  kStatKeys[7],
-      kStatKeys[8],  kStatKeys[9],  kStatKeys[10], kStatKeys[11],
-      kStatKeys[12], kStatKeys[13], kStatKeys[14], kStatKeys[15],
-      kStatKeys[16]};
-  static_assert(kStatCount == 17);
-  if (!r.object(s, where, keys)) return false;
+  if (!r.object(s, where, names_of(kStatKeys))) return false;
   for (int i = 0; i < kStatCount; ++i) {
     const std::string k(kStatKeys[i]);
     if (!r.integer(s.at(k), at(where, k), c.stat[static_cast<std::size_t>(i)]))
@@ -515,8 +511,7 @@ bool read_character(Reader& r, const json& j, const std::string& where,
       return false;
     const json& look = j.at(key(field::look));
     const std::string wl = at(where, key(field::look));
-    if (!r.object(look, wl, std::vector<std::string_view>(
-                                std::begin(kLookFields), std::end(kLookFields))) ||
+    if (!r.object(look, wl, names_of(kLookFields)) ||
         !read_look(r, look, wl, c.look) ||
         !r.choice(j.at(key(field::skill_names)), at(where, key(field::skill_names)),
                   kSkillNameStyles, names))

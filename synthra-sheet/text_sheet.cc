@@ -220,7 +220,6 @@ bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
     if (line == nullptr) return false;
     for (const Form& end : ends) {
       long unused;
-      std::string text;
       if (end.slot == Slot::none ? is(end, *line)
                                  : match(end, *line, INT16_MIN, INT16_MAX,
                                          unused) != Match::no)

@@ -107,6 +107,9 @@ Form stat_form(int i);
 // The first line of the first statistic: how every sheet begins.
 bool begins_sheet(std::string_view line);
 
+// The text without the spaces that pad it to its column.
+std::string_view trim_right(std::string_view text);
+
 // How a reader's match went.
 enum class Match { yes, no, out_of_range };
 
@@ -137,13 +140,17 @@ bool skill_names_of(std::string_view line, SkillNames& names);
 
 // A quirk line: a description in 45 columns and its cost "+3", or a note.
 void put_quirk(std::string& out, const Quirk& quirk);
+// A quirk's cost as the sheet prints it, with its sign: "+3", "-4".
+std::string cost_text(int cost);
 Quirk quirk_of(std::string_view line);
 
 // "Sibling #%d\t%-10s %-10s %-s".
+inline constexpr std::string_view kSiblingStart = "Sibling #";
 void put_sibling(std::string& out, int number, const Sibling& sibling);
 bool match_sibling(std::string_view line, int number, Sibling& sibling);
 
 // A year's first line: "Fateline %2d:  " and the heading.
+inline constexpr std::string_view kYearStart = "Fateline ";
 void put_year_heading(std::string& out, int age, std::string_view heading);
 bool match_year_heading(std::string_view line, int age, std::string& heading);
 // True when the line starts a year block.

@@ -196,7 +196,7 @@
   }
 
   // The sheet as it stands, in a page of its own to print.
-  function plainSheet(text, program, name) {
+  function plainSheet(text, name) {
     return '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>' +
       escapeHtml(name) + '</title><style>body { margin: 1.5rem; } pre { font: 10pt/1.3 ' +
       'ui-monospace, "DejaVu Sans Mono", monospace; white-space: pre-wrap; }</style></head>' +
@@ -204,11 +204,11 @@
   }
 
   // The printable sheet: the renderer this page holds (window.synthraRenderSheet,
-  // given the sheet's text, the program and the sheet's name, gives a whole
-  // HTML document or a promise of one), else the plain sheet.
+  // given the sheet's text and name, gives a whole HTML document or a promise
+  // of one), else the plain sheet.
   function showPrintable(r, text, name) {
     const render = typeof window.synthraRenderSheet === 'function' ? window.synthraRenderSheet : plainSheet;
-    Promise.resolve().then(() => render(text, r.program, name)).then((html) => {
+    Promise.resolve().then(() => render(text, name)).then((html) => {
       if (r !== run || typeof html !== 'string') return;
       const frame = document.createElement('iframe');
       frame.title = 'Printable sheet';

@@ -49,9 +49,15 @@
   const result = document.getElementById('result');
   const printable = document.getElementById('printable');
 
+  // The hooks as a run begins.
+  function freshHooks(program) {
+    return {
+      program, stdout: '', stderr: '',
+      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+    };
+  }
   const hooks = {
-    program: null, stdout: '', stderr: '',
-    waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+    ...freshHooks(null),
     // Copied only when asked for, so a long run's output is not copied at
     // every question.
     get stdoutBytes() { return run ? run.out.bytes() : new Uint8Array(0); },
@@ -272,10 +278,7 @@
     r.out = makeStream('out');
     r.err = makeStream('err');
     run = r;
-    Object.assign(hooks, {
-      program, stdout: '', stderr: '',
-      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
-    });
+    Object.assign(hooks, freshHooks(program));
     terminal.replaceChildren();
     finish.hidden = true;
     printable.hidden = true;
@@ -320,24 +323,26 @@
     });
   }
 
+  // Takes the answer box's line, leaving the box empty.
+  function takeLine() {
+    const line = answer.value;
+    answer.value = '';
+    return line;
+  }
+
   answer.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
-      const line = answer.value;
-      answer.value = '';
-      type(line + '\n', false);
+      type(takeLine() + '\n', false);
     } else if ((event.key === 'd' || event.key === 'D') && event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
-      const line = answer.value;
-      answer.value = '';
+      const line = takeLine();
       if (line === '') type('', true);
       else type(line, false);
     }
   });
   send.addEventListener('click', () => {
-    const line = answer.value;
-    answer.value = '';
-    type(line + '\n', false);
+    type(takeLine() + '\n', false);
     answer.focus();
   });
   printButton.addEventListener('click', () => {
@@ -350,7 +355,7 @@
   choice.addEventListener('submit', (event) => {
     event.preventDefault();
     const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
-    start(program, program === 'fateline' ? ageBox.value : null);
+    start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
   });
 
   const asked = params.get('program');
@@ -358,5 +363,5 @@
   const age = params.get('age');
   choice.querySelector('input[value="' + program + '"]').checked = true;
   if (age !== null) ageBox.value = age;
-  start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
+  start(program, program === 'fateline' ? ageBox.value : null);
 }());

@@ -50,16 +50,19 @@ mapfile -t all < <(find "$sheets/all" -type f | sort)
 quarter=("${all[@]:0:2500}")
 
 failures=0
+columns='%-22s %-12s %-34s %-18s %s\n'
 row() {
   local mark=PASS
   if [ "$5" != 1 ]; then
     mark=FAIL
     failures=$((failures + 1))
   fi
-  printf '%-22s %-12s %-34s %-18s %s\n' "$1" "$2" "$3" "$4" "$mark"
+  printf "$columns" "$1" "$2" "$3" "$4" "$mark"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
+# A time to divide by: at least 5 ms, below which `time` reads 0.
+divisor() { awk -v t="$1" 'BEGIN { print (t > 0.005) ? t : 0.005 }'; }
 
 # seconds_and_kb COMMAND...: "SECONDS PEAK_KB", the best time of five runs.
 seconds_and_kb() {
@@ -73,20 +76,20 @@ seconds_and_kb() {
 }
 
 echo "synthra-sheet on ${#all[@]} sheets ($(du -sh "$sheets/all" | cut -f1)):"
-printf '%-22s %-12s %-34s %-18s %s\n' figure measured beside budget result
+printf "$columns" figure measured beside budget result
 read -r cat_s cat_kb < <(seconds_and_kb cat "${all[@]}")
 for format in json html; do
   read -r full_s full_kb < <(seconds_and_kb "$tool" "--$format" "${all[@]}")
   read -r part_s part_kb < <(seconds_and_kb "$tool" "--$format" "${quarter[@]}")
   row "$format: 10,000 sheets" "${full_s} s" "2,500 in ${part_s} s" "< 1 s" \
     "$(below "$full_s" 1)"
-  growth=$(ratio "$full_s" "$(awk -v t="$part_s" 'BEGIN { print (t > 0.005) ? t : 0.005 }')")
+  growth=$(ratio "$full_s" "$(divisor "$part_s")")
   row "$format: growth" "${growth} x" "linear: 4" "< 5 x" "$(below "$growth" 5)"
   row "$format: peak memory" "${full_kb} kB" "2,500: ${part_kb} kB" \
     "<= 1.1 x + 1 MB" \
     "$(awk -v a="$full_kb" -v b="$part_kb" 'BEGIN { print (a <= 1.1 * b + 1024) ? 1 : 0 }')"
   if [ "$format" = json ]; then
-    echo "json to cat: $(ratio "$full_s" "$(awk -v t="$cat_s" 'BEGIN { print (t > 0.005) ? t : 0.005 }')") x (cat of the same files: $cat_s s)"
+    echo "json to cat: $(ratio "$full_s" "$(divisor "$cat_s")") x (cat of the same files: $cat_s s)"
   fi
 done
 if [ "$failures" -gt 0 ]; then

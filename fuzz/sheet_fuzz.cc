@@ -54,10 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(stream);
   check(read == error.empty(), "a failed read has one message, a good none");
   check(error.find('\n') == std::string::npos, "the message is one line");
-  const bool json = size > 0 && (data[0] == '{' || data[0] == '[' ||
-                                 data[0] == ' ' || data[0] == '\n' ||
-                                 data[0] == '\t' || data[0] == '\r');
-  if (read && !json)
+  if (read && !sheet::is_json_start(size > 0 ? data[0] : EOF))
     check(written == input, "a text input is the sheets read, written back");
   return 0;
 }

@@ -10,7 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "record.h"
 
 namespace sheet {
 
@@ -19,14 +22,19 @@ enum class Program { synthra, fateline };
 // Which skill texts the sheet was written with.
 enum class SkillNames { short_names, long_names };
 
-inline constexpr int kStatCount = 17;   // statistics lines, INT to SAVE
-inline constexpr int kLookLines = 9;    // look and motivation lines
-inline constexpr int kMaxSkills = 120;  // the skill list's capacity
-inline constexpr int kMaxQuirks = 25;   // the quirk list's capacity
-inline constexpr int kMaxSiblings = 7;
-inline constexpr int kMaxYears = 12;    // ages 16 to 27
-inline constexpr int kMaxEvents = 5;    // event lines of one year
-inline constexpr int kFirstAge = 16;    // the age of the first year
+// What a sheet can hold is what the programs' record holds.
+inline constexpr int kStatCount = kStats;        // statistics lines, INT to SAVE
+inline constexpr int kLookLines = 9;             // look and motivation lines
+inline constexpr int kMaxSkills = kSkillSlots;   // the skill list's capacity
+inline constexpr int kMaxQuirks = kQuirks;       // the quirk list's capacity
+inline constexpr int kMaxSiblings = kSiblings;
+inline constexpr int kMaxYears = kYears;         // ages 16 to 27
+inline constexpr int kMaxEvents =                // event lines of one year
+    static_cast<int>(std::extent_v<decltype(YEAR::event)>);
+inline constexpr int kFirstAge = 16;             // the age of the first year
+static_assert(kLookLines == std::extent_v<decltype(PERSON::style)> + 1 +
+                                std::extent_v<decltype(PERSON::mot)>,
+              "a look line for each of a person's traits");
 
 // The nine look and motivation texts of a person, in sheet order.
 using Look = std::array<std::string, kLookLines>;

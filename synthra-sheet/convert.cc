@@ -103,13 +103,19 @@ std::string json_syntax_error(const std::string& name, const char* what) {
          (bracket == std::string::npos ? message : message.substr(bracket + 2));
 }
 
-bool read_json(std::FILE* stream, const std::string& name, bool array,
+bool read_json(std::FILE* stream, const std::string& name,
                const std::function<void(const Character&)>& each,
-               std::string& error) {
+               std::string& error, const std::function<void()>& on_array) {
+  bool array = false;
   std::size_t index = 0;
   // In an array each element is read, handed on and dropped as soon as it
   // is complete, so one character at a time is held.
   auto element = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (depth == 0 && event == json::parse_event_t::array_start) {
+      array = true;
+      if (on_array) on_array();
+      return true;
+    }
     if (!array || depth != 1) return true;
     if (event != json::parse_event_t::object_end &&
         event != json::parse_event_t::array_end &&
@@ -162,15 +168,17 @@ void hold_array(Writer& writer) {
     json_writer->hold_array();
 }
 
+bool is_json_start(int first) {
+  return first == '{' || first == '[' || first == ' ' || first == '\n' ||
+         first == '\t' || first == '\r';
+}
+
 bool read_input(std::FILE* stream, const std::string& name,
                 const std::function<void(const Character&)>& each,
                 std::string& error, const std::function<void()>& on_array) {
   const int first = getc_unlocked(stream);
   if (first != EOF) std::ungetc(first, stream);
-  if (first == '[' && on_array) on_array();
-  if (first == '{' || first == '[' || first == ' ' || first == '\n' ||
-      first == '\t' || first == '\r')
-    return read_json(stream, name, first == '[', each, error);
+  if (is_json_start(first)) return read_json(stream, name, each, error, on_array);
   LineReader in(stream, name);
   do {
     Character c;

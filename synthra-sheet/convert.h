@@ -38,10 +38,15 @@ std::unique_ptr<Writer> make_writer(Format format, bool several);
 // Tells the JSON writer that an input held an array, so the output is one.
 void hold_array(Writer& writer);
 
+// True when an input that begins with the byte `first` is JSON (an object
+// or an array, perhaps after white space); any other input is text sheets.
+bool is_json_start(int first);
+
 // Reads every character of one input, a text sheet (one or more, one after
 // the other) or JSON (an object or an array of them), and hands each to
 // `each` in order; false with one message in `error` on the first fault.
-// `on_array` is told first when the input is a JSON array.
+// `on_array` is told, before any character, when the input is a JSON
+// array.
 bool read_input(std::FILE* stream, const std::string& name,
                 const std::function<void(const Character&)>& each,
                 std::string& error,

@@ -84,17 +84,13 @@ void put_number(std::string& out, std::string_view tag, long number,
 
 // A label of the sheet without its padding and colon: "Hair".
 std::string_view label_of(std::string_view label) {
-  std::string_view text = label.substr(0, kLabelWidth);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
+  return trim_right(label.substr(0, kLabelWidth));
 }
 
 // A statistic's full name, from its sheet label: "Intelligence".
 std::string_view stat_name(int i) {
-  std::string_view text = statistic[i];
-  text = text.substr(0, text.find('('));
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
+  const std::string_view label = statistic[i];
+  return trim_right(label.substr(0, label.find('(')));
 }
 
 // The look lines as terms of a description list.
@@ -153,7 +149,7 @@ void put_family(std::string& out, const Family& f) {
   for (const std::string& line : f.lines) put_text(out, "li", line);
   out += "</ul>\n";
   if (f.siblings.empty()) {
-    out += "<p>You are an only child</p>";
+    put_text(out, "p", kOnlyChild.before);
   } else {
     out += "<h3>Siblings</h3><table><thead><tr><th>#</th><th>Sex</th>"
            "<th>Age</th><th>Feeling towards you</th></tr></thead><tbody>\n";
@@ -178,9 +174,7 @@ void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
     put_escaped(out, q.text);
     if (q.has_cost) {
       out += " ";
-      put_text(out, "span",
-               (q.cost < 0 ? "-" : "+") + std::to_string(q.cost < 0 ? -q.cost : q.cost),
-               "cost");
+      put_text(out, "span", cost_text(q.cost), "cost");
     }
     out += "</li>";
   }

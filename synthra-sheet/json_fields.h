@@ -89,7 +89,7 @@ constexpr bool all(const std::string_view (&names)[N]) {
   return true;
 }
 
-// A person object holds kSex, kRole and the look fields side by side.
+// A person object holds "sex", "role" and the look fields side by side.
 constexpr bool look_apart_from_fields() {
   for (std::string_view look : kLookFields)
     for (std::string_view field : kFieldNames)

@@ -181,6 +181,17 @@ class Reader {
   std::string error_;
 };
 
+// The names of a table, as the members an object must have.
+template <std::size_t N>
+std::vector<std::string_view> names_of(const std::string_view (&table)[N]) {
+  return {std::begin(table), std::end(table)};
+}
+
+// Whether a text ends in the padding of a fixed column.
+bool padded(std::string_view text) {
+  return !text.empty() && text.back() == ' ';
+}
+
 std::string at(const std::string& where, std::string_view member) {
   return where + "/" + std::string(member);
 }
@@ -199,8 +210,6 @@ bool read_look(Reader& r, const json& object, const std::string& where,
   return true;
 }
 
-bool padded(std::string_view text);
-
 bool read_quirks(Reader& r, const json& list, const std::string& where,
                  std::vector<Quirk>& quirks) {
   if (!r.array(list, where, kMaxQuirks)) return false;
@@ -218,8 +227,9 @@ bool read_quirks(Reader& r, const json& list, const std::string& where,
     if (quirk.has_cost && (quirk.text.size() + 1 > kQuirkWidth ||
                            quirk.text.empty() || padded(quirk.text)))
       return r.fail(at(w, key(field::text)),
-                    "expected a description of 1 to 44 characters that does "
-                    "not end in a space");
+                    "expected a description of 1 to " +
+                        std::to_string(kQuirkWidth - 1) +
+                        " characters that does not end in a space");
     quirks.push_back(std::move(quirk));
   }
   return true;
@@ -292,10 +302,6 @@ bool read_natures(Reader& r, const json& n, const std::string& where,
                 c.psychic.psycat);
 }
 
-bool padded(std::string_view text) {
-  return !text.empty() && text.back() == ' ';
-}
-
 // A skill's texts fill its fixed columns and end without spaces, so the
 // sheet's padding reads back as nothing more.
 bool fits_column(Reader& r, const std::string& where,
@@ -303,16 +309,20 @@ bool fits_column(Reader& r, const std::string& where,
   if (!long_names) {
     if (skill.name.size() > kShortSkillWidth - kTagWidth || padded(skill.name))
       return r.fail(at(where, key(field::name)),
-                    "expected a name of at most 28 characters that does not "
-                    "end in a space");
+                    "expected a name of at most " +
+                        std::to_string(kShortSkillWidth - kTagWidth) +
+                        " characters that does not end in a space");
     return true;
   }
-  if (kTagWidth + skill.name.size() + 3 + skill.description.size() >
+  if (kTagWidth + skill.name.size() + kDescriptionDash.size() +
+              skill.description.size() >
           kLongSkillWidth ||
       padded(skill.description))
     return r.fail(at(where, key(field::description)),
-                  "expected the name and description within 62 characters, "
-                  "not ending in a space");
+                  "expected the name and description within " +
+                      std::to_string(kLongSkillWidth - kTagWidth -
+                                     kDescriptionDash.size()) +
+                      " characters, not ending in a space");
   return true;
 }
 
@@ -405,11 +415,9 @@ bool read_history(Reader& r, const json& list, const std::string& where,
     if (year.has_person) {
       const json& p = y.at(key(field::person));
       const std::string wp = at(w, key(field::person));
-      const std::vector<std::string_view> fields = {
-          kFieldNames[field::sex], kFieldNames[field::role], kLookFields[0],
-          kLookFields[1], kLookFields[2], kLookFields[3], kLookFields[4],
-          kLookFields[5], kLookFields[6], kLookFields[7], kLookFields[8]};
-      static_assert(kLookLines == 9);
+      std::vector<std::string_view> fields = names_of(kLookFields);
+      fields.insert(fields.begin(),
+                    {kFieldNames[field::sex], kFieldNames[field::role]});
       std::size_t sex = 0;
       if (!r.object(p, wp, fields) ||
           !r.choice(p.at(key(field::sex)), at(wp, key(field::sex)), kSexes, sex) ||
@@ -425,14 +433,7 @@ bool read_history(Reader& r, const json& list, const std::string& where,
 
 bool read_statistics(Reader& r, const json& s, const std::string& where,
                      Character& c) {
-  const std::vector<std::string_view> keys = {
-      kStatKeys[0],  kStatKeys[1],  kStatKeys[2],  kStatKeys[3],
-      kStatKeys[4],  kStatKeys[5],  kStatKeys[6],  kStatKeys[7],
-      kStatKeys[8],  kStatKeys[9],  kStatKeys[10], kStatKeys[11],
-      kStatKeys[12], kStatKeys[13], kStatKeys[14], kStatKeys[15],
-      kStatKeys[16]};
-  static_assert(kStatCount == 17);
-  if (!r.object(s, where, keys)) return false;
+  if (!r.object(s, where, names_of(kStatKeys))) return false;
   for (int i = 0; i < kStatCount; ++i) {
     const std::string k(kStatKeys[i]);
     if (!r.integer(s.at(k), at(where, k), c.stat[static_cast<std::size_t>(i)]))
@@ -469,11 +470,14 @@ bool read_character(Reader& r, const json& j, const std::string& where,
     return r.fail(at(where, key(field::format)),
                   "expected \"format\": \"synthra-character\"");
   if (!j.contains(key(field::version)) || !j.at(key(field::version)).is_number_integer())
-    return r.fail(at(where, key(field::version)), "expected the format's version, 1");
+    return r.fail(at(where, key(field::version)),
+                  "expected the format's version, " +
+                      std::to_string(kFormatVersion));
   if (j.at(key(field::version)) != kFormatVersion)
     return r.fail(at(where, key(field::version)),
                   "version " + j.at(key(field::version)).dump() +
-                      " is not known: this synthra-sheet reads version 1");
+                      " is not known: this synthra-sheet reads version " +
+                      std::to_string(kFormatVersion));
   std::size_t program = 0;
   if (!j.contains(key(field::program)))
     return r.fail(where, "expected a member \"program\"");
@@ -507,8 +511,7 @@ bool read_character(Reader& r, const json& j, const std::string& where,
       return false;
     const json& look = j.at(key(field::look));
     const std::string wl = at(where, key(field::look));
-    if (!r.object(look, wl, std::vector<std::string_view>(
-                                std::begin(kLookFields), std::end(kLookFields))) ||
+    if (!r.object(look, wl, names_of(kLookFields)) ||
         !read_look(r, look, wl, c.look) ||
         !r.choice(j.at(key(field::skill_names)), at(where, key(field::skill_names)),
                   kSkillNameStyles, names))

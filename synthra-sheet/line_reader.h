@@ -32,7 +32,9 @@ class LineReader {
   bool fail_at_end(std::string_view what);
   // Records the first error about the whole input, "name: what".
   bool fail_input(std::string_view what);
+  // True once an error is recorded.
   bool failed() const { return !error_.empty(); }
+  // The first error recorded, empty when none.
   const std::string& error() const { return error_; }
 
  private:

@@ -44,11 +44,6 @@ std::string_view middle(std::string_view line, const Form& form) {
                      line.size() - form.before.size() - form.after.size());
 }
 
-std::string_view trim_right(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The text left-justified in `width` columns ("%-*s").
 void put_padded(std::string& out, std::string_view text, std::size_t width) {
   out += text;
@@ -61,6 +56,11 @@ bool one_of(std::string_view text, const std::string_view (&set)[N]) {
 }
 
 }  // namespace
+
+std::string_view trim_right(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 Form look_form(int field, bool own) {
   return Form{field == 0 && own ? kOwnClothing : kLookLabels[field],
@@ -142,7 +142,7 @@ void put_skill(std::string& out, const Skill& skill, SkillNames names) {
     put_padded(out, skill.name, kShortSkillWidth - kTagWidth);
   } else {
     out += skill.name;
-    out += " - ";
+    out += kDescriptionDash;
     out += skill.description;
     const std::size_t used = out.size() - start;
     if (used < kLongSkillWidth) out.append(kLongSkillWidth - used, ' ');
@@ -181,10 +181,11 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
     skill.name = trim_right(rest);
     skill.description.clear();
   } else {
-    const std::size_t dash = rest.find(" - ");
+    const std::size_t dash = rest.find(kDescriptionDash);
     if (dash == std::string_view::npos || dash == 0) return Match::no;
     skill.name = rest.substr(0, dash);
-    skill.description = trim_right(rest.substr(dash + 3));
+    skill.description =
+        trim_right(rest.substr(dash + kDescriptionDash.size()));
   }
   if (skill.name.empty()) return Match::no;
   std::string_view level = line.substr(width + 1);
@@ -202,12 +203,15 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
 void put_quirk(std::string& out, const Quirk& quirk) {
   if (quirk.has_cost) {
     put_padded(out, quirk.text, kQuirkWidth);
-    out += quirk.cost < 0 ? '-' : '+';
-    out += static_cast<char>('0' + (quirk.cost < 0 ? -quirk.cost : quirk.cost));
+    out += cost_text(quirk.cost);
   } else {
     out += quirk.text;
   }
   out += '\n';
+}
+
+std::string cost_text(int cost) {
+  return (cost < 0 ? "-" : "+") + std::to_string(cost < 0 ? -cost : cost);
 }
 
 Quirk quirk_of(std::string_view line) {
@@ -228,7 +232,7 @@ Quirk quirk_of(std::string_view line) {
 }
 
 void put_sibling(std::string& out, int number, const Sibling& sibling) {
-  out += "Sibling #";
+  out += kSiblingStart;
   put_number(out, number, 0);
   out += '\t';
   put_padded(out, sibling.sex, kSiblingWidth);
@@ -240,7 +244,7 @@ void put_sibling(std::string& out, int number, const Sibling& sibling) {
 }
 
 bool match_sibling(std::string_view line, int number, Sibling& sibling) {
-  std::string start = "Sibling #";
+  std::string start(kSiblingStart);
   put_number(start, number, 0);
   start += '\t';
   if (line.substr(0, start.size()) != start) return false;
@@ -264,7 +268,7 @@ bool match_sibling(std::string_view line, int number, Sibling& sibling) {
 }
 
 void put_year_heading(std::string& out, int age, std::string_view heading) {
-  out += "Fateline ";
+  out += kYearStart;
   put_number(out, age, 2);
   out += ":  ";
   out += heading;
@@ -282,7 +286,7 @@ bool match_year_heading(std::string_view line, int age, std::string& heading) {
 }
 
 bool begins_year(std::string_view line) {
-  return line.substr(0, 9) == "Fateline ";
+  return line.substr(0, kYearStart.size()) == kYearStart;
 }
 
 }  // namespace sheet

@@ -38,6 +38,8 @@ inline constexpr std::size_t kShortSkillWidth = 35;
 inline constexpr std::size_t kLongSkillWidth = 72;
 inline constexpr std::size_t kQuirkWidth = 45;  // description before the cost
 inline constexpr std::size_t kSiblingWidth = 10;  // sex and age columns
+// Between a long skill name and its description.
+inline constexpr std::string_view kDescriptionDash = " - ";
 
 // A label padded to its 26 columns, then the colon and two spaces.
 constexpr bool is_label(std::string_view label) {
@@ -86,6 +88,7 @@ inline constexpr std::string_view kLookLabels[kLookLines] = {
     "Most valued possession    :  ",
 };
 
+// Whether every label of the sheet has the label's form.
 constexpr bool all_labels() {
   for (std::string_view label : kLookLabels)
     if (!is_label(label)) return false;
@@ -104,6 +107,9 @@ Form stat_form(int i);
 
 // The first line of the first statistic: how every sheet begins.
 bool begins_sheet(std::string_view line);
+
+// The text without the spaces that pad it to its column.
+std::string_view trim_right(std::string_view text);
 
 // How a reader's match went.
 enum class Match { yes, no, out_of_range };
@@ -128,6 +134,8 @@ std::string describe(const Form& form);
 // A skill line: the tag, the name (and for long names " - " and the
 // description) padded to the names' width, a space and the level "%-2d".
 void put_skill(std::string& out, const Skill& skill, SkillNames names);
+// Reads a skill line written with `names`; out of range when the level
+// does not fit 16 bits.
 Match match_skill(std::string_view line, SkillNames names, Skill& skill);
 // The names a skill line was written with, from its width; false when it
 // has neither width.
@@ -135,14 +143,24 @@ bool skill_names_of(std::string_view line, SkillNames& names);
 
 // A quirk line: a description in 45 columns and its cost "+3", or a note.
 void put_quirk(std::string& out, const Quirk& quirk);
+// Reads a quirk line: a cost when the line has one in its columns, else
+// the whole line as a note.
 Quirk quirk_of(std::string_view line);
+// A quirk's cost as the sheet prints it, with its sign: "+3", "-4".
+std::string cost_text(int cost);
 
-// "Sibling #%d\t%-10s %-10s %-s".
+// A sibling line begins so, the sibling's number after it.
+inline constexpr std::string_view kSiblingStart = "Sibling #";
+// The line of sibling `number`: "Sibling #%d\t%-10s %-10s %-s".
 void put_sibling(std::string& out, int number, const Sibling& sibling);
+// Reads the line of sibling `number`; false when it is not that line.
 bool match_sibling(std::string_view line, int number, Sibling& sibling);
 
+// A year's first line begins so, the age after it.
+inline constexpr std::string_view kYearStart = "Fateline ";
 // A year's first line: "Fateline %2d:  " and the heading.
 void put_year_heading(std::string& out, int age, std::string_view heading);
+// Reads the first line of the year of `age`; false when it is not that line.
 bool match_year_heading(std::string_view line, int age, std::string& heading);
 // True when the line starts a year block.
 bool begins_year(std::string_view line);
@@ -150,18 +168,21 @@ bool begins_year(std::string_view line);
 // The skill categories a tag may name.
 inline constexpr std::string_view kCategories[] = {
     "ATTR", "BOD", "COOL", "EMP", "INT", "REF", "TECH", "PSY", "SPEC"};
+// Whether every category fits a tag's columns with its parentheses.
 constexpr bool categories_fit() {
   for (std::string_view c : kCategories)
     if (c.size() + 2 > kTagWidth) return false;
   return true;
 }
 static_assert(categories_fit(), "every tag fits its 7 columns");
+// True when the text is one of the categories.
 bool is_category(std::string_view text);
 
 // The texts a sibling's sex and age may be.
 inline constexpr std::string_view kSexes[] = {"Male", "Female"};
 inline constexpr std::string_view kSiblingAges[] = {"Older", "Younger",
                                                     "Twin"};
+// True when the text is one of the sexes, or of the sibling ages.
 bool is_sex(std::string_view text);
 bool is_sibling_age(std::string_view text);
 

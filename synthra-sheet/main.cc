@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
       {"version", no_argument, nullptr, 'V'},
       {nullptr, 0, nullptr, 0},
   };
-  int format = -1;
+  std::optional<sheet::Format> format;
   const char* output = nullptr;
   opterr = 0;
   int option;
@@ -117,10 +118,10 @@ int main(int argc, char** argv) {
       case 'j':
       case 't':
       case 'H': {
-        const int chosen = option == 'j'   ? int(sheet::Format::json)
-                           : option == 't' ? int(sheet::Format::text)
-                                           : int(sheet::Format::html);
-        if (format != -1 && format != chosen)
+        const sheet::Format chosen = option == 'j'   ? sheet::Format::json
+                                     : option == 't' ? sheet::Format::text
+                                                     : sheet::Format::html;
+        if (format && *format != chosen)
           return usage_error("choose one of --json, --text and --html");
         format = chosen;
         break;
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
         return usage_error(std::string("unknown option ") + argv[optind - 1]);
     }
   }
-  if (format == -1) return usage_error("choose --json, --text or --html");
+  if (!format) return usage_error("choose --json, --text or --html");
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
 
@@ -170,10 +171,15 @@ int main(int argc, char** argv) {
     return fail(message);
   };
 
-  const auto writer = sheet::make_writer(static_cast<sheet::Format>(format),
-                                         inputs.size() > 1);
+  const auto writer = sheet::make_writer(*format, inputs.size() > 1);
   std::string text;
   bool written = true;
+  // Moves what the writer holds to the output.
+  auto write_pending = [&] {
+    text.clear();
+    writer->drain(text);
+    written = written && put(out, text);
+  };
   for (const std::string& name : inputs) {
     std::string error;
     std::FILE* stream = open_input(name, error);
@@ -182,20 +188,14 @@ int main(int argc, char** argv) {
         stream, name == "-" ? "standard input" : name,
         [&](const sheet::Character& c) {
           writer->add(c);
-          if (writer->pending().size() >= (1 << 16)) {
-            text.clear();
-            writer->drain(text);
-            written = written && put(out, text);
-          }
+          if (writer->pending().size() >= (1 << 16)) write_pending();
         },
         error, [&] { sheet::hold_array(*writer); });
     if (stream != stdin) std::fclose(stream);
     if (!read) return give_up(error);
   }
   writer->end();
-  text.clear();
-  writer->drain(text);
-  written = written && put(out, text);
+  write_pending();
   if (!written) {
     const std::string reason = std::strerror(errno);
     return give_up("cannot write " +

@@ -151,15 +151,19 @@ bool read_character(LineReader& in, Character& c) {
   const std::string expected = "a skill line or an empty line";
   while ((line = next(in, expected)) != nullptr && !line->empty()) {
     if (c.skills.empty() && !skill_names_of(*line, c.names))
-      return in.fail("expected a skill line: the skill in 35 (short names) "
-                     "or 72 (long names) columns, a space and the level");
+      return in.fail("expected a skill line: the skill in " +
+                     std::to_string(kShortSkillWidth) + " (short names) or " +
+                     std::to_string(kLongSkillWidth) +
+                     " (long names) columns, a space and the level");
     if (c.skills.size() == kMaxSkills)
       return in.fail("expected an empty line: a sheet holds at most " +
                      std::to_string(kMaxSkills) + " skills");
     Skill skill;
     const Match m = match_skill(*line, c.names, skill);
     if (m == Match::out_of_range)
-      return in.fail("the skill level is out of range (-32768 to 32767)");
+      return in.fail("the skill level is out of range (" +
+                     std::to_string(INT16_MIN) + " to " +
+                     std::to_string(INT16_MAX) + ")");
     if (m == Match::no)
       return in.fail(std::string("expected a skill line like the first: ") +
                      (c.names == SkillNames::short_names ? "short" : "long") +
@@ -192,13 +196,15 @@ bool read_family(LineReader& in, Family& family) {
          !line->empty()) {
     const int n = static_cast<int>(family.siblings.size());
     if (n == kMaxSiblings)
-      return in.fail("expected an empty line: at most 7 siblings");
+      return in.fail("expected an empty line: at most " +
+                     std::to_string(kMaxSiblings) + " siblings");
     Sibling sibling;
     if (!match_sibling(*line, n, sibling))
       return in.fail("expected \"Sibling #" + std::to_string(n) +
                      "\", a tab, the sex (Male or Female) and the age "
-                     "(Older, Younger or Twin) in 10 columns each, and the "
-                     "feeling");
+                     "(Older, Younger or Twin) in " +
+                     std::to_string(kSiblingWidth) +
+                     " columns each, and the feeling");
     family.siblings.push_back(std::move(sibling));
     in.take();
   }
@@ -214,7 +220,6 @@ bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
     if (line == nullptr) return false;
     for (const Form& end : ends) {
       long unused;
-      std::string text;
       if (end.slot == Slot::none ? is(end, *line)
                                  : match(end, *line, INT16_MIN, INT16_MAX,
                                          unused) != Match::no)
@@ -222,7 +227,8 @@ bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
     }
     if (line->empty()) return in.fail("expected a quirk line or " + what);
     if (quirks.size() == kMaxQuirks)
-      return in.fail("expected " + what + ": at most 25 quirks");
+      return in.fail("expected " + what + ": at most " +
+                     std::to_string(kMaxQuirks) + " quirks");
     quirks.push_back(quirk_of(*line));
     in.take();
   }
@@ -284,7 +290,8 @@ bool read_year(LineReader& in, int age, Year& year) {
          !match(kSex, *line, year.person.sex)) {
     if (year.lines.size() + 1 == kMaxEvents)
       return in.fail("expected " + describe(kSex) +
-                     " or an empty line: a year holds at most 5 event lines");
+                     " or an empty line: a year holds at most " +
+                     std::to_string(kMaxEvents) + " event lines");
     year.lines.emplace_back(*line);
     in.take();
   }
@@ -372,8 +379,10 @@ bool read_text(LineReader& in, Character& c) {
     return false;
   while ((line = in.peek()) != nullptr && begins_year(*line)) {
     if (c.history.size() == kMaxYears)
-      return in.fail("expected the end of the sheet: at most 12 years of "
-                     "history (ages 16 to 27)");
+      return in.fail("expected the end of the sheet: at most " +
+                     std::to_string(kMaxYears) + " years of history (ages " +
+                     std::to_string(kFirstAge) + " to " +
+                     std::to_string(kFirstAge + kMaxYears - 1) + ")");
     Year year;
     if (!read_year(in, kFirstAge + static_cast<int>(c.history.size()), year))
       return false;

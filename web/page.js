@@ -49,9 +49,15 @@
   const result = document.getElementById('result');
   const printable = document.getElementById('printable');
 
+  // The hooks as a run begins.
+  function freshHooks(program) {
+    return {
+      program, stdout: '', stderr: '',
+      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+    };
+  }
   const hooks = {
-    program: null, stdout: '', stderr: '',
-    waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+    ...freshHooks(null),
     // Copied only when asked for, so a long run's output is not copied at
     // every question.
     get stdoutBytes() { return run ? run.out.bytes() : new Uint8Array(0); },
@@ -196,7 +202,7 @@
   }
 
   // The sheet as it stands, in a page of its own to print.
-  function plainSheet(text, program, name) {
+  function plainSheet(text, name) {
     return '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>' +
       escapeHtml(name) + '</title><style>body { margin: 1.5rem; } pre { font: 10pt/1.3 ' +
       'ui-monospace, "DejaVu Sans Mono", monospace; white-space: pre-wrap; }</style></head>' +
@@ -204,11 +210,11 @@
   }
 
   // The printable sheet: the renderer this page holds (window.synthraRenderSheet,
-  // given the sheet's text, the program and the sheet's name, gives a whole
-  // HTML document or a promise of one), else the plain sheet.
+  // given the sheet's text and name, gives a whole HTML document or a promise
+  // of one), else the plain sheet.
   function showPrintable(r, text, name) {
     const render = typeof window.synthraRenderSheet === 'function' ? window.synthraRenderSheet : plainSheet;
-    Promise.resolve().then(() => render(text, r.program, name)).then((html) => {
+    Promise.resolve().then(() => render(text, name)).then((html) => {
       if (r !== run || typeof html !== 'string') return;
       const frame = document.createElement('iframe');
       frame.title = 'Printable sheet';
@@ -272,10 +278,7 @@
     r.out = makeStream('out');
     r.err = makeStream('err');
     run = r;
-    Object.assign(hooks, {
-      program, stdout: '', stderr: '',
-      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
-    });
+    Object.assign(hooks, freshHooks(program));
     terminal.replaceChildren();
     finish.hidden = true;
     printable.hidden = true;
@@ -320,24 +323,26 @@
     });
   }
 
+  // Takes the answer box's line, leaving the box empty.
+  function takeLine() {
+    const line = answer.value;
+    answer.value = '';
+    return line;
+  }
+
   answer.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
-      const line = answer.value;
-      answer.value = '';
-      type(line + '\n', false);
+      type(takeLine() + '\n', false);
     } else if ((event.key === 'd' || event.key === 'D') && event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
-      const line = answer.value;
-      answer.value = '';
+      const line = takeLine();
       if (line === '') type('', true);
       else type(line, false);
     }
   });
   send.addEventListener('click', () => {
-    const line = answer.value;
-    answer.value = '';
-    type(line + '\n', false);
+    type(takeLine() + '\n', false);
     answer.focus();
   });
   printButton.addEventListener('click', () => {
@@ -350,7 +355,7 @@
   choice.addEventListener('submit', (event) => {
     event.preventDefault();
     const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
-    start(program, program === 'fateline' ? ageBox.value : null);
+    start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
   });
 
   const asked = params.get('program');
@@ -358,5 +363,5 @@
   const age = params.get('age');
   choice.querySelector('input[value="' + program + '"]').checked = true;
   if (age !== null) ageBox.value = age;
-  start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
+  start(program, program === 'fateline' ? ageBox.value : null);
 }());

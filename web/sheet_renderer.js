@@ -1,10 +1,8 @@
 // The printable sheet of the page: synthra-sheet --html, compiled into the
 // page as its own module (createSynthraSheet), run on the sheet's text in
 // its own in-memory file system. page.js calls window.synthraRenderSheet.
-window.synthraRenderSheet = function (text, program, name) {
+window.synthraRenderSheet = function (text) {
   'use strict';
-  void program;
-  void name;
   let errors = '';
   let status = null;
   const made = createSynthraSheet({
@@ -19,7 +17,6 @@ window.synthraRenderSheet = function (text, program, name) {
     m.FS.writeFile('/sheet', text);
     m.callMain(['--html', '-o', '/sheet.html', '/sheet']);
     if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
-    m.FS.ignorePermissions = true;
     return m.FS.readFile('/sheet.html', { encoding: 'utf8' });
   });
 };

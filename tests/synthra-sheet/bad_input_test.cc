@@ -2,7 +2,6 @@
 // the file and the line (or the JSON position) and what was expected
 // there, status 1, and nothing written, not even with other good inputs.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,12 +46,9 @@ std::string first_lines(const std::string& text, int count) {
 }
 
 std::string to_json_text(const std::string& sheet) {
-  const std::string dir = new_temp_folder();
-  write_file(dir + "/in", sheet);
-  const Outcome o = tool({"--json", "in"}, dir);
-  unlink((dir + "/in").c_str());
-  remove_dir(dir);
-  return o.out;
+  const TempDir dir;
+  write_file(dir / "in", sheet);
+  return tool({"--json", "in"}, dir.path()).out;
 }
 
 struct Case {
@@ -162,39 +158,35 @@ std::vector<Case> cases() {
 TEST(BadInput, EachGetsOneLineStatusOneAndNoOutput) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    const std::string dir = new_temp_folder();
-    write_file(dir + "/in", c.input);
-    write_file(dir + "/out", "kept\n");
+    const TempDir dir;
+    write_file(dir / "in", c.input);
+    write_file(dir / "out", "kept\n");
     for (const char* format : {"--json", "--text", "--html"}) {
-      const Outcome o = tool({format, "in"}, dir);
+      const Outcome o = tool({format, "in"}, dir.path());
       EXPECT_EQ(o.status, 1) << format;
       EXPECT_EQ(o.out, "") << format;
       EXPECT_EQ(o.err, "synthra-sheet: " + c.message + "\n") << format;
-      const Outcome to_file = tool({format, "-o", "out", "in"}, dir);
+      const Outcome to_file = tool({format, "-o", "out", "in"}, dir.path());
       EXPECT_EQ(to_file.status, 1);
       EXPECT_EQ(to_file.files(), (std::vector<std::string>{"in", "out"}));
-      EXPECT_EQ(read_file(dir + "/out"), "kept\n");
+      EXPECT_EQ(contents_of(dir / "out"), "kept\n");
     }
-    unlink((dir + "/in").c_str());
-    unlink((dir + "/out").c_str());
-    remove_dir(dir);
   }
 }
 
 TEST(BadInput, OneBadInputAmongGoodOnesWritesNothing) {
-  const std::string dir = new_temp_folder();
+  const TempDir dir;
   const std::string life = sheet_of(false);
-  write_file(dir + "/a", life);
-  write_file(dir + "/b", life.substr(0, 200));
-  write_file(dir + "/c", life);
-  const Outcome o = tool({"--html", "a", "b", "c"}, dir);
+  write_file(dir / "a", life);
+  write_file(dir / "b", life.substr(0, 200));
+  write_file(dir / "c", life);
+  const Outcome o = tool({"--html", "a", "b", "c"}, dir.path());
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err.rfind("synthra-sheet: b:", 0), 0u) << o.err;
-  const Outcome missing = tool({"--json", "a", "nothing-here"}, dir);
+  const Outcome missing = tool({"--json", "a", "nothing-here"}, dir.path());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err,
             "synthra-sheet: nothing-here: No such file or directory\n");
-  remove_dir(dir);
 }

@@ -66,7 +66,8 @@ TEST(SheetCommandLine, StandardInputIsReadWithoutFileOrWithDash) {
 }
 
 TEST(SheetCommandLine, OutputFileIsReplacedOnlyWhenComplete) {
-  const std::string dir = new_temp_folder();
+  const TempDir folder;
+  const std::string& dir = folder.path();
   const std::string life = life_sheet();
   write_file(dir + "/life", life);
   write_file(dir + "/out", "old\n");
@@ -75,14 +76,14 @@ TEST(SheetCommandLine, OutputFileIsReplacedOnlyWhenComplete) {
   EXPECT_EQ(done.status, 0) << done.err;
   EXPECT_EQ(done.out, "");
   EXPECT_EQ(done.files(), (std::vector<std::string>{"life", "out"}));
-  EXPECT_EQ(read_file(dir + "/out").rfind("{\n  \"format\": \"synthra-character\",", 0), 0u);
+  EXPECT_EQ(contents_of(dir + "/out").rfind("{\n  \"format\": \"synthra-character\",", 0), 0u);
   struct stat st;
   ASSERT_EQ(stat((dir + "/out").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   // Reading the output file as input works: it is replaced at the end.
   const Outcome back = tool({"--text", "--output=out", "out"}, "", dir);
   EXPECT_EQ(back.status, 0) << back.err;
-  EXPECT_EQ(read_file(dir + "/out"), life);
+  EXPECT_EQ(contents_of(dir + "/out"), life);
   // A folder that does not exist, and a full device.
   const Outcome nowhere = tool({"--json", "-o", "no/such/out", "life"}, "", dir);
   EXPECT_EQ(nowhere.status, 1);
@@ -92,11 +93,11 @@ TEST(SheetCommandLine, OutputFileIsReplacedOnlyWhenComplete) {
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, "synthra-sheet: cannot write /dev/full: No space left on device\n");
   EXPECT_EQ(full.files(), (std::vector<std::string>{"life", "out"}));
-  remove_dir(dir);
 }
 
 TEST(SheetCommandLine, OneInputOfOneCharacterIsAnObjectElseAnArray) {
-  const std::string dir = new_temp_folder();
+  const TempDir folder;
+  const std::string& dir = folder.path();
   const std::string life = life_sheet();
   write_file(dir + "/life", life);
   write_file(dir + "/two", life + life);
@@ -110,7 +111,11 @@ TEST(SheetCommandLine, OneInputOfOneCharacterIsAnObjectElseAnArray) {
   EXPECT_EQ(tool({"--json", "two"}, "", dir).out, several.out);
   write_file(dir + "/array.json", several.out);
   EXPECT_EQ(tool({"--json", "array.json"}, "", dir).out, several.out);
+  // White space before the array or the object changes nothing.
+  write_file(dir + "/spaced.json", "\n  " + several.out);
+  EXPECT_EQ(tool({"--json", "spaced.json"}, "", dir).out, several.out);
+  write_file(dir + "/spaced-one.json", "\n  " + one.out);
+  EXPECT_EQ(tool({"--json", "spaced-one.json"}, "", dir).out, one.out);
   EXPECT_EQ(tool({"--text", "array.json", "one.json", "life"}, "", dir).out,
             life + life + life + life);
-  remove_dir(dir);
 }

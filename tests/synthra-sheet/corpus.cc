@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "character.h"
 #include "dice.h"
@@ -144,22 +143,8 @@ void write_file(const std::string& path, const std::string& text) {
   out << text;
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void remove_dir(const std::string& dir) {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
-}
-
-Corpus make_corpus() {
+Corpus make_corpus(const std::string& dir) {
   Corpus corpus;
-  corpus.dir = new_temp_folder();
   for (const Run& r : runs()) {
     if (r.answers.empty()) {
       corpus.problems.push_back(r.name + ": the session never reached its pickup menu");
@@ -173,11 +158,11 @@ Corpus make_corpus() {
                                 std::to_string(o.status) + " " + o.err);
       continue;
     }
-    const std::string path = corpus.dir + "/" + r.name;
+    const std::string path = dir + "/" + r.name;
     write_file(path, text);
     corpus.sheets.push_back({r.name, path, text, r.synthra});
   }
-  write_built_sheets(corpus.dir);
+  write_built_sheets(dir);
   const struct {
     const char* name;
     bool synthra;
@@ -185,15 +170,12 @@ Corpus make_corpus() {
                {"full-lists-short", true},
                {"full-lists-long", true}};
   for (const auto& sheet : built) {
-    const std::string path = corpus.dir + "/" + sheet.name;
-    const std::string text = read_file(path);
-    if (text == "<missing>") {
+    const std::string path = dir + "/" + sheet.name;
+    if (!std::filesystem::exists(path)) {
       corpus.problems.push_back(std::string(sheet.name) + ": not written");
       continue;
     }
-    corpus.sheets.push_back({sheet.name, path, text, sheet.synthra});
+    corpus.sheets.push_back({sheet.name, path, contents_of(path), sheet.synthra});
   }
   return corpus;
 }
-
-void remove_corpus(const Corpus& corpus) { remove_dir(corpus.dir); }

@@ -18,22 +18,12 @@ struct CorpusSheet {
 };
 
 struct Corpus {
-  std::string dir;  // holds every sheet; removed by remove_corpus
   std::vector<CorpusSheet> sheets;
   std::vector<std::string> problems;  // runs that did not write their sheet
 };
 
-// Runs the programs and collects their sheets in a new folder.
-Corpus make_corpus();
-
-// Removes the corpus folder and everything in it.
-void remove_corpus(const Corpus& corpus);
-
-// Removes a folder a run made, with its files.
-void remove_dir(const std::string& dir);
+// Runs the programs and collects their sheets in the folder `dir`.
+Corpus make_corpus(const std::string& dir);
 
 // Writes `text` to `path`.
 void write_file(const std::string& path, const std::string& text);
-
-// The contents of `path`, or "<missing>".
-std::string read_file(const std::string& path);

@@ -30,13 +30,18 @@ std::string convert(const std::vector<std::string>& args,
 
 class Corpus_ : public testing::Test {
  protected:
-  static void SetUpTestSuite() { corpus = new Corpus(make_corpus()); }
-  static void TearDownTestSuite() {
-    remove_corpus(*corpus);
-    delete corpus;
+  static void SetUpTestSuite() {
+    folder = new TempDir;
+    corpus = new Corpus(make_corpus(folder->path()));
   }
+  static void TearDownTestSuite() {
+    delete corpus;
+    delete folder;
+  }
+  static TempDir* folder;  // holds the corpus's sheets
   static Corpus* corpus;
 };
+TempDir* Corpus_::folder = nullptr;
 Corpus* Corpus_::corpus = nullptr;
 
 // The numbers a sheet prints, found by its line layout alone.
@@ -136,16 +141,16 @@ TEST_F(Corpus_, JsonNumbersAreThoseOnTheSheet) {
 }
 
 TEST_F(Corpus_, EveryJsonValidatesAgainstTheSchema) {
-  const std::string dir = new_temp_folder();
+  const TempDir dir;
   std::vector<std::string> files;
   for (const CorpusSheet& s : corpus->sheets) {
-    files.push_back(dir + "/" + s.name + ".json");
+    files.push_back(dir / (s.name + ".json"));
     write_file(files.back(), convert({"--json", s.path}));
   }
   // The whole corpus as one array validates as well.
   std::vector<std::string> args = {"--json"};
   for (const CorpusSheet& s : corpus->sheets) args.push_back(s.path);
-  files.push_back(dir + "/all.json");
+  files.push_back(dir / "all.json");
   write_file(files.back(), convert(args));
   std::vector<std::string> check = {
       "-c",
@@ -168,6 +173,4 @@ TEST_F(Corpus_, EveryJsonValidatesAgainstTheSchema) {
   const Outcome o = run(Invocation{"/usr/bin/python3", check});
   EXPECT_EQ(o.status, 0) << o.out << o.err;
   EXPECT_EQ(o.out, "checked " + std::to_string(files.size()) + "\n") << o.err;
-  for (const std::string& f : files) unlink(f.c_str());
-  remove_dir(dir);
 }

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "html_sheet.h"
 #include "json_sheet.h"
+#include "json_text.h"
 #include "line_reader.h"
 #include "text_sheet.h"
 
@@ -27,19 +29,20 @@ class JsonWriter : public Writer {
   explicit JsonWriter(bool array) : array_(array) {}
   void hold_array() { array_ = true; }
   void add(const Character& c) override {
-    std::string text = to_json(c).dump(2);
-    if (!array_ && !waiting_) {
-      first_ = std::move(text);
-      waiting_ = true;
+    if (!array_ && !first_) {
+      first_ = to_json(c);
       return;
     }
     array_ = true;
     open_array();
-    element(text);
+    element(to_json(c));
   }
   void end() override {
     if (!array_) {
-      if (waiting_) buffer_ += first_ + "\n";
+      if (first_) {
+        write_json(*first_, 0, buffer_);
+        buffer_ += '\n';
+      }
       return;
     }
     open_array();
@@ -51,23 +54,18 @@ class JsonWriter : public Writer {
     if (opened_) return;
     buffer_ += "[\n";
     opened_ = true;
-    if (waiting_) element(first_);
-    waiting_ = false;
-    first_.clear();
+    if (first_) element(*first_);
+    first_.reset();
   }
-  // An element of the array, indented by two spaces.
-  void element(const std::string& text) {
+  // An element of the array, one level deep.
+  void element(const nlohmann::ordered_json& value) {
     buffer_ += elements_++ == 0 ? "  " : ",\n  ";
-    for (char ch : text) {
-      buffer_ += ch;
-      if (ch == '\n') buffer_ += "  ";
-    }
+    write_json(value, 1, buffer_);
   }
   bool array_;
-  bool waiting_ = false;
   bool opened_ = false;
   int elements_ = 0;
-  std::string first_;
+  std::optional<nlohmann::ordered_json> first_;  // waiting to be written
 };
 
 class HtmlWriter : public Writer {
@@ -122,8 +120,8 @@ bool read_json(std::FILE* stream, const std::string& name,
         event != json::parse_event_t::value)
       return true;
     Character c;
-    if (error.empty() &&
-        from_json(parsed, name, "/" + std::to_string(index), c, error))
+    const std::string where = std::string(1, '/') + std::to_string(index);
+    if (error.empty() && from_json(parsed, name, where, c, error))
       each(c);
     ++index;
     return false;

@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace sheet {
@@ -35,28 +36,43 @@ bool LineReader::fail_input(std::string_view what) {
   return false;
 }
 
+bool LineReader::refill() {
+  next_ = 0;
+  end_ = std::fread(chunk_.get(), 1, kChunkBytes, stream_);
+  return end_ > 0;
+}
+
 bool LineReader::read_line() {
   line_.clear();
-  int c;
-  while ((c = getc_unlocked(stream_)) != EOF && c != '\n') {
-    if (line_.size() == kMaxLineBytes) {
+  bool ended = false;  // by its line feed
+  while (!ended && (next_ < end_ || refill())) {
+    const char* start = chunk_.get() + next_;
+    const char* feed =
+        static_cast<const char*>(std::memchr(start, '\n', end_ - next_));
+    const std::size_t size = feed ? feed - start : end_ - next_;
+    if (line_.size() + size > kMaxLineBytes) {
       ++number_;
       return fail("a line longer than " + std::to_string(kMaxLineBytes) +
                   " bytes: not a character sheet");
     }
-    line_ += static_cast<char>(c);
+    line_.append(start, size);
+    next_ += size;
+    if (feed) {
+      ++next_;
+      ended = true;
+    }
   }
   if (std::ferror(stream_)) {
     return fail_input("cannot be read");
   }
-  if (c == EOF && line_.empty()) {
+  if (!ended && line_.empty()) {
     at_end_ = true;
     return false;
   }
   ++number_;
   const std::string_view fault = text_fault(line_);
   if (!fault.empty()) return fail(fault);
-  if (c == EOF) {
+  if (!ended) {
     at_end_ = true;
     return fail("the last line has no line feed: the sheet is cut short");
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,16 @@ class LineReader {
 
  private:
   bool read_line();
+  // Reads the next chunk of the stream; false at its end or on an error.
+  bool refill();
 
   std::FILE* stream_;
+  // The stream is read a chunk at a time and cut into lines here.
+  static constexpr std::size_t kChunkBytes = 16384;
+  std::unique_ptr<char[]> chunk_ =
+      std::make_unique_for_overwrite<char[]>(kChunkBytes);
+  std::size_t next_ = 0;  // the first byte of chunk_ not yet in a line
+  std::size_t end_ = 0;   // the end of what chunk_ holds
   std::string name_;
   std::string line_;
   long number_ = 0;

@@ -123,7 +123,8 @@ bool is(const Form& form, std::string_view line) {
 }
 
 std::string describe(const Form& form) {
-  std::string text = "\"" + std::string(form.before);
+  std::string text(1, '"');
+  text += form.before;
   if (form.slot == Slot::number || form.slot == Slot::number2) text += "N";
   if (form.slot == Slot::text) text += "...";
   return text + std::string(form.after) + "\"";
@@ -211,7 +212,9 @@ void put_quirk(std::string& out, const Quirk& quirk) {
 }
 
 std::string cost_text(int cost) {
-  return (cost < 0 ? "-" : "+") + std::to_string(cost < 0 ? -cost : cost);
+  std::string text(1, cost < 0 ? '-' : '+');
+  text += std::to_string(cost < 0 ? -cost : cost);
+  return text;
 }
 
 Quirk quirk_of(std::string_view line) {

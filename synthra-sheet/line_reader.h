@@ -46,8 +46,7 @@ class LineReader {
   std::FILE* stream_;
   // The stream is read a chunk at a time and cut into lines here.
   static constexpr std::size_t kChunkBytes = 16384;
-  std::unique_ptr<char[]> chunk_ =
-      std::make_unique_for_overwrite<char[]>(kChunkBytes);
+  std::unique_ptr<char[]> chunk_{new char[kChunkBytes]};  // not zeroed
   std::size_t next_ = 0;  // the first byte of chunk_ not yet in a line
   std::size_t end_ = 0;   // the end of what chunk_ holds
   std::string name_;

@@ -42,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(sheet::read_text(in, back) && back == c && in.peek() == nullptr,
               "a character's sheet reads back as the same character");
         std::fclose(again);
-        const auto j = sheet::to_json(c);
+        std::string j;
+        sheet::write_json(c, 0, j);
+        check(nlohmann::ordered_json::parse(j).dump(2) == j,
+              "a character's JSON is laid out as the library lays it out");
         std::string message;
         sheet::Character from;
-        check(sheet::from_json(nlohmann::json::parse(j.dump()), "json", "",
+        check(sheet::from_json(nlohmann::json::parse(j), "json", "",
                                from, message) &&
                   from == c,
               "a character's JSON reads back as the same character");

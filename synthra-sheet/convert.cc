@@ -6,7 +6,6 @@
 
 #include "html_sheet.h"
 #include "json_sheet.h"
-#include "json_text.h"
 #include "line_reader.h"
 #include "text_sheet.h"
 
@@ -30,12 +29,12 @@ class JsonWriter : public Writer {
   void hold_array() { array_ = true; }
   void add(const Character& c) override {
     if (!array_ && !first_) {
-      first_ = to_json(c);
+      first_ = c;
       return;
     }
     array_ = true;
     open_array();
-    element(to_json(c));
+    element(c);
   }
   void end() override {
     if (!array_) {
@@ -58,14 +57,14 @@ class JsonWriter : public Writer {
     first_.reset();
   }
   // An element of the array, one level deep.
-  void element(const nlohmann::ordered_json& value) {
+  void element(const Character& c) {
     buffer_ += elements_++ == 0 ? "  " : ",\n  ";
-    write_json(value, 1, buffer_);
+    write_json(c, 1, buffer_);
   }
   bool array_;
   bool opened_ = false;
   int elements_ = 0;
-  std::optional<nlohmann::ordered_json> first_;  // waiting to be written
+  std::optional<Character> first_;  // waiting to be written
 };
 
 class HtmlWriter : public Writer {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "json_fields.h"
+#include "json_text.h"
 #include "line_reader.h"
 #include "lines.h"
 #include "text_sheet.h"
@@ -12,7 +13,6 @@ namespace sheet {
 
 namespace {
 
-using ordered = nlohmann::ordered_json;
 using nlohmann::json;
 
 const std::string& key(field::Name field) {
@@ -27,71 +27,97 @@ const std::string& key(field::Name field) {
 
 // --- Writing ---------------------------------------------------------------
 
-ordered look_json(const Look& look, ordered object = ordered::object()) {
+void write_look(JsonText& out, const Look& look) {
   for (int i = 0; i < kLookLines; ++i)
-    object[std::string(kLookFields[i])] = look[static_cast<std::size_t>(i)];
-  return object;
+    out.key(kLookFields[i]).text(look[static_cast<std::size_t>(i)]);
 }
 
-ordered quirks_json(const std::vector<Quirk>& quirks) {
-  ordered list = ordered::array();
+void write_quirks(JsonText& out, const std::vector<Quirk>& quirks) {
+  out.key(key(field::quirks)).open_array();
   for (const Quirk& quirk : quirks) {
-    ordered q = {{key(field::text), quirk.text}};
-    if (quirk.has_cost) q[key(field::cost)] = quirk.cost;
-    list.push_back(std::move(q));
+    out.open_object().key(key(field::text)).text(quirk.text);
+    if (quirk.has_cost) out.key(key(field::cost)).number(quirk.cost);
+    out.close_object();
   }
-  return list;
+  out.close_array();
 }
 
-ordered natures_json(const Character& c) {
-  ordered natures = ordered::object();
-  natures[key(field::vampire)] = false;
-  if (c.vampire.present)
-    natures[key(field::vampire)] = {{key(field::years), c.vampire.years},
-                              {key(field::feed_days), c.vampire.feed},
-                              {key(field::heal_per_day), c.vampire.heal},
-                              {key(field::quirks), quirks_json(c.vampire.quirks)}};
-  natures[key(field::lycanthrope)] = false;
-  if (c.lycanthrope.present)
-    natures[key(field::lycanthrope)] = {
-        {key(field::quirks), quirks_json(c.lycanthrope.quirks)}};
-  natures[key(field::were_wolf)] = false;
-  if (c.were_wolf.present)
-    natures[key(field::were_wolf)] = {{key(field::quirks), quirks_json(c.were_wolf.quirks)},
-                               {key(field::years), c.were_wolf.years},
-                               {key(field::heal_per_day), c.were_wolf.heal}};
-  natures[key(field::psychic)] = false;
+void write_natures(JsonText& out, const Character& c) {
+  out.key(key(field::natures)).open_object();
+  out.key(key(field::vampire));
+  if (c.vampire.present) {
+    out.open_object()
+        .key(key(field::years)).number(c.vampire.years)
+        .key(key(field::feed_days)).number(c.vampire.feed)
+        .key(key(field::heal_per_day)).number(c.vampire.heal);
+    write_quirks(out, c.vampire.quirks);
+    out.close_object();
+  } else {
+    out.boolean(false);
+  }
+  out.key(key(field::lycanthrope));
+  if (c.lycanthrope.present) {
+    out.open_object();
+    write_quirks(out, c.lycanthrope.quirks);
+    out.close_object();
+  } else {
+    out.boolean(false);
+  }
+  out.key(key(field::were_wolf));
+  if (c.were_wolf.present) {
+    out.open_object();
+    write_quirks(out, c.were_wolf.quirks);
+    out.key(key(field::years)).number(c.were_wolf.years)
+        .key(key(field::heal_per_day)).number(c.were_wolf.heal)
+        .close_object();
+  } else {
+    out.boolean(false);
+  }
+  out.key(key(field::psychic));
   if (c.psychic.present)
-    natures[key(field::psychic)] = {{key(field::psycat), c.psychic.psycat}};
-  return natures;
+    out.open_object().key(key(field::psycat)).text(c.psychic.psycat)
+        .close_object();
+  else
+    out.boolean(false);
+  out.close_object();
 }
 
-ordered family_json(const Family& family) {
-  ordered siblings = ordered::array();
+void write_family(JsonText& out, const Family& family) {
+  out.key(key(field::family)).open_object()
+      .key(key(field::rank)).text(family.lines[0])
+      .key(key(field::parents)).text(family.lines[1])
+      .key(key(field::status)).text(family.lines[2])
+      .key(key(field::childhood)).text(family.lines[3])
+      .key(key(field::siblings)).open_array();
   for (const Sibling& s : family.siblings)
-    siblings.push_back(
-        {{key(field::sex), s.sex}, {key(field::age), s.age}, {key(field::feeling), s.feeling}});
-  return {{key(field::rank), family.lines[0]},
-          {key(field::parents), family.lines[1]},
-          {key(field::status), family.lines[2]},
-          {key(field::childhood), family.lines[3]},
-          {key(field::siblings), std::move(siblings)}};
+    out.open_object()
+        .key(key(field::sex)).text(s.sex)
+        .key(key(field::age)).text(s.age)
+        .key(key(field::feeling)).text(s.feeling)
+        .close_object();
+  out.close_array().close_object();
 }
 
-ordered history_json(const std::vector<Year>& history) {
-  ordered years = ordered::array();
+void write_history(JsonText& out, const std::vector<Year>& history) {
+  out.key(key(field::history)).open_array();
   for (std::size_t k = 0; k < history.size(); ++k) {
     const Year& year = history[k];
-    ordered y = {{key(field::age), kFirstAge + static_cast<int>(k)},
-                 {key(field::heading), year.heading},
-                 {key(field::lines), year.lines}};
-    if (year.has_person)
-      y[key(field::person)] = look_json(
-          year.person.look,
-          {{key(field::sex), year.person.sex}, {key(field::role), year.person.role}});
-    years.push_back(std::move(y));
+    out.open_object()
+        .key(key(field::age)).number(kFirstAge + static_cast<int>(k))
+        .key(key(field::heading)).text(year.heading)
+        .key(key(field::lines)).open_array();
+    for (const std::string& line : year.lines) out.text(line);
+    out.close_array();
+    if (year.has_person) {
+      out.key(key(field::person)).open_object()
+          .key(key(field::sex)).text(year.person.sex)
+          .key(key(field::role)).text(year.person.role);
+      write_look(out, year.person.look);
+      out.close_object();
+    }
+    out.close_object();
   }
-  return years;
+  out.close_array();
 }
 
 // --- Reading ---------------------------------------------------------------
@@ -534,37 +560,45 @@ bool read_character(Reader& r, const json& j, const std::string& where,
 
 }  // namespace
 
-ordered to_json(const Character& c) {
-  ordered j = ordered::object();
-  j[key(field::format)] = kFormatName;
-  j[key(field::version)] = kFormatVersion;
-  j[key(field::program)] = kProgramNames[c.program == Program::synthra ? 0 : 1];
-  j[key(field::age)] = kFirstAge + static_cast<int>(c.history.size());
-  ordered stats = ordered::object();
+void write_json(const Character& c, int depth, std::string& text) {
+  JsonText out(text, depth);
+  out.open_object()
+      .key(key(field::format)).text(kFormatName)
+      .key(key(field::version)).number(kFormatVersion)
+      .key(key(field::program))
+      .text(kProgramNames[c.program == Program::synthra ? 0 : 1])
+      .key(key(field::age))
+      .number(kFirstAge + static_cast<int>(c.history.size()))
+      .key(key(field::statistics)).open_object();
   for (int i = 0; i < kStatCount; ++i)
-    stats[std::string(kStatKeys[i])] = c.stat[static_cast<std::size_t>(i)];
-  j[key(field::statistics)] = std::move(stats);
-  j[key(field::money)] = c.money;
+    out.key(kStatKeys[i]).number(c.stat[static_cast<std::size_t>(i)]);
+  out.close_object().key(key(field::money)).number(c.money);
   if (c.program == Program::synthra) {
-    j[key(field::wage)] = c.employed ? ordered(c.wage) : ordered(nullptr);
-    j[key(field::role)] = c.role;
-    j[key(field::look)] = look_json(c.look);
-    j[key(field::skill_names)] =
-        kSkillNameStyles[c.names == SkillNames::short_names ? 0 : 1];
-    ordered skills = ordered::array();
+    out.key(key(field::wage));
+    if (c.employed)
+      out.number(c.wage);
+    else
+      out.null();
+    out.key(key(field::role)).text(c.role).key(key(field::look)).open_object();
+    write_look(out, c.look);
+    out.close_object()
+        .key(key(field::skill_names))
+        .text(kSkillNameStyles[c.names == SkillNames::short_names ? 0 : 1])
+        .key(key(field::skills)).open_array();
     for (const Skill& s : c.skills) {
-      ordered skill = {{key(field::category), s.category}, {key(field::name), s.name}};
+      out.open_object()
+          .key(key(field::category)).text(s.category)
+          .key(key(field::name)).text(s.name);
       if (c.names == SkillNames::long_names)
-        skill[key(field::description)] = s.description;
-      skill[key(field::level)] = s.level;
-      skills.push_back(std::move(skill));
+        out.key(key(field::description)).text(s.description);
+      out.key(key(field::level)).number(s.level).close_object();
     }
-    j[key(field::skills)] = std::move(skills);
+    out.close_array();
   }
-  j[key(field::family)] = family_json(c.family);
-  if (c.program == Program::synthra) j[key(field::natures)] = natures_json(c);
-  j[key(field::history)] = history_json(c.history);
-  return j;
+  write_family(out, c.family);
+  if (c.program == Program::synthra) write_natures(out, c);
+  write_history(out, c.history);
+  out.close_object();
 }
 
 bool from_json(const json& value, const std::string& name,

@@ -9,8 +9,10 @@
 
 namespace sheet {
 
-// The character as a JSON object, its members in sheet order.
-nlohmann::ordered_json to_json(const Character& character);
+// Appends the character as a JSON object, its members in sheet order,
+// laid out as the JSON library's dump(2) would lay it out `depth` levels
+// deep (1 for an element of an array).
+void write_json(const Character& character, int depth, std::string& out);
 
 // Reads a character from the JSON value found at the JSON pointer `where`
 // of `name`; false with one message in `error` ("name: at /skills/3/level:

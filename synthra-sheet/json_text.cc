@@ -1,17 +1,12 @@
 #include "json_text.h"
 
 #include <charconv>
-#include <cstdint>
 
 namespace sheet {
 
 namespace {
 
-void indent(int depth, std::string& out) {
-  out.append(static_cast<std::size_t>(2 * depth), ' ');
-}
-
-void write_string(const std::string& text, std::string& out) {
+void write_string(std::string_view text, std::string& out) {
   out += '"';
   std::size_t plain = 0;  // the start of the bytes not yet appended
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -53,71 +48,90 @@ void write_string(const std::string& text, std::string& out) {
   out += '"';
 }
 
-template <class Number>
-void write_number(Number n, std::string& out) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
-}
-
 }  // namespace
 
-void write_json(const nlohmann::ordered_json& value, int depth,
-                std::string& out) {
-  using json = nlohmann::ordered_json;
-  using value_t = json::value_t;
-  switch (value.type()) {
-    case value_t::object: {
-      if (value.empty()) {
-        out += "{}";
-        return;
-      }
-      out += "{\n";
-      bool first = true;
-      for (const auto& [key, member] : value.get_ref<const json::object_t&>()) {
-        if (!first) out += ",\n";
-        first = false;
-        indent(depth + 1, out);
-        write_string(key, out);
-        out += ": ";
-        write_json(member, depth + 1, out);
-      }
-      out += '\n';
-      indent(depth, out);
-      out += '}';
-      return;
-    }
-    case value_t::array: {
-      if (value.empty()) {
-        out += "[]";
-        return;
-      }
-      out += "[\n";
-      bool first = true;
-      for (const auto& element : value.get_ref<const json::array_t&>()) {
-        if (!first) out += ",\n";
-        first = false;
-        indent(depth + 1, out);
-        write_json(element, depth + 1, out);
-      }
-      out += '\n';
-      indent(depth, out);
-      out += ']';
-      return;
-    }
-    case value_t::string:
-      write_string(value.get_ref<const std::string&>(), out);
-      return;
-    case value_t::number_integer:
-      write_number(value.get<std::int64_t>(), out);
-      return;
-    case value_t::number_unsigned:
-      write_number(value.get<std::uint64_t>(), out);
-      return;
-    default:  // null, booleans, fractions: the library's own text
-      out += value.dump();
-      return;
+JsonText::JsonText(std::string& out, int depth) : out_(out), depth_(depth) {}
+
+void JsonText::indent(std::size_t levels) {
+  out_.append(2 * (static_cast<std::size_t>(depth_) + levels), ' ');
+}
+
+void JsonText::start_value() {
+  if (open_.empty() || !open_.back().array) return;
+  out_ += open_.back().empty ? "\n" : ",\n";
+  open_.back().empty = false;
+  indent(open_.size());
+}
+
+JsonText& JsonText::key(std::string_view name) {
+  out_ += open_.back().empty ? "\n" : ",\n";
+  open_.back().empty = false;
+  indent(open_.size());
+  write_string(name, out_);
+  out_ += ": ";
+  return *this;
+}
+
+void JsonText::open(char bracket) {
+  start_value();
+  out_ += bracket;
+  open_.push_back(Level{bracket == '[', true});
+}
+
+void JsonText::close(char bracket) {
+  const bool empty = open_.back().empty;
+  open_.pop_back();
+  if (!empty) {
+    out_ += '\n';
+    indent(open_.size());
   }
+  out_ += bracket;
+}
+
+JsonText& JsonText::open_object() {
+  open('{');
+  return *this;
+}
+
+JsonText& JsonText::close_object() {
+  close('}');
+  return *this;
+}
+
+JsonText& JsonText::open_array() {
+  open('[');
+  return *this;
+}
+
+JsonText& JsonText::close_array() {
+  close(']');
+  return *this;
+}
+
+JsonText& JsonText::text(std::string_view text) {
+  start_value();
+  write_string(text, out_);
+  return *this;
+}
+
+JsonText& JsonText::number(std::int64_t number) {
+  start_value();
+  char digits[24];
+  out_.append(digits,
+              std::to_chars(digits, digits + sizeof digits, number).ptr);
+  return *this;
+}
+
+JsonText& JsonText::boolean(bool truth) {
+  start_value();
+  out_ += truth ? "true" : "false";
+  return *this;
+}
+
+JsonText& JsonText::null() {
+  start_value();
+  out_ += "null";
+  return *this;
 }
 
 }  // namespace sheet

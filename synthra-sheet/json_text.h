@@ -1,19 +1,55 @@
-// A JSON value as text, laid out as the JSON library's dump(2) lays it
-// out, written straight into the output at any depth: an array's elements
-// need no second pass to indent them, and no copy of the text is made.
+// JSON text written as it is produced, laid out as the JSON library's
+// dump(2) lays it out: two spaces a level, one member or element a line,
+// and "{}" and "[]" for empty ones. Nothing is built in memory first, so a
+// character costs no tree of values and no second pass.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sheet {
 
-// Appends `value` to `out` indented by two spaces a level, as if it stood
-// `depth` levels deep: the first line at the caller's place, every later
-// line indented for that depth. Texts are UTF-8 already (every reader
-// checks them), so only quotes, backslashes and control characters are
-// escaped.
-void write_json(const nlohmann::ordered_json& value, int depth,
-                std::string& out);
+class JsonText {
+ public:
+  // Appends to `out`, as if the first value stood `depth` levels deep: its
+  // first line at the caller's place, every later line indented for that
+  // depth.
+  explicit JsonText(std::string& out, int depth = 0);
+
+  // A member's name; its value comes next.
+  JsonText& key(std::string_view name);
+
+  JsonText& open_object();
+  JsonText& close_object();
+  JsonText& open_array();
+  JsonText& close_array();
+
+  // The values. Texts are UTF-8 already (every reader checks them), so
+  // only quotes, backslashes and control characters are escaped.
+  JsonText& text(std::string_view text);
+  JsonText& number(std::int64_t number);
+  JsonText& boolean(bool truth);
+  JsonText& null();
+
+ private:
+  // Starts a value: in an array, on a line of its own after a comma when
+  // it is not the first.
+  void start_value();
+  void open(char bracket);
+  void close(char bracket);
+  void indent(std::size_t levels);
+
+  std::string& out_;
+  int depth_;
+  // For each open object or array: whether it holds a member yet, and
+  // whether it is an array.
+  struct Level {
+    bool array;
+    bool empty;
+  };
+  std::vector<Level> open_;
+};
 
 }  // namespace sheet

@@ -117,6 +117,18 @@ TEST_F(Corpus_, SeveralSheetsMakeAnArrayThatGivesThemAllBack) {
   EXPECT_EQ(convert({"--text"}, all), all);
 }
 
+TEST_F(Corpus_, JsonIsLaidOutAsTheJsonLibraryLaysItOut) {
+  std::vector<std::string> args = {"--json"};
+  for (const CorpusSheet& s : corpus->sheets) {
+    SCOPED_TRACE(s.name);
+    const std::string js = convert({"--json", s.path});
+    EXPECT_EQ(js, nlohmann::ordered_json::parse(js).dump(2) + "\n");
+    args.push_back(s.path);
+  }
+  const std::string all = convert(args);
+  EXPECT_EQ(all, nlohmann::ordered_json::parse(all).dump(2) + "\n");
+}
+
 TEST_F(Corpus_, JsonNumbersAreThoseOnTheSheet) {
   static const char* const keys[17] = {"INT", "REF", "CL",  "TECH", "LK",  "ATT",
                                        "MA",  "EMP", "BOD", "PSY",  "REP", "RUN",

@@ -82,7 +82,8 @@ class HtmlWriter : public Writer {
   int count_ = 0;
 };
 
-// "name:LINE:COLUMN: invalid JSON: ..." from the parser's message.
+// "name:LINE:COLUMN: invalid JSON: ..." from the parser's message, or
+// "name: invalid JSON: ..." when it gives no place (a number too large).
 std::string json_syntax_error(const std::string& name, const char* what) {
   std::string message = what;
   int line = 0, column = 0;
@@ -128,7 +129,7 @@ bool read_json(std::FILE* stream, const std::string& name,
   json document;
   try {
     document = json::parse(stream, element);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, a number too large
     error = json_syntax_error(name, e.what());
     return false;
   }

@@ -113,6 +113,10 @@ std::vector<Case> cases() {
       {"JSON cut short", life_json.dump().substr(0, 100),
        "in:1:101: invalid JSON: syntax error while parsing value - invalid "
        "string: missing closing quote; last read: '\"Both paren'"},
+      {"a number too large for any value", "[1E400]",
+       "in: invalid JSON: number overflow parsing '1E400'"},
+      {"a member too large for any value", "{\"money\": -1E400}",
+       "in: invalid JSON: number overflow parsing '-1E400'"},
       {"not a character", "[1]", "in: at /0: expected a character object"},
       {"an empty array", "[]",
        "in: an empty array: expected at least one character"},

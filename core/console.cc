@@ -13,8 +13,7 @@ namespace {
 
 const char* program_name = "";
 bool stdout_was_closed = false;
-std::FILE* sheet_file = nullptr;
-const char* sheet_copy = nullptr;
+ReplacingFile* guarded_sheet = nullptr;
 
 // Opens /dev/null on a closed standard descriptor; true when it was closed.
 bool hold_open(int fd) {
@@ -39,10 +38,9 @@ void console_start(const char* program) {
 
 void fail_run(const char* message) {
   std::fflush(stdout);
-  if (sheet_file != nullptr) {
-    ReplacingFile unfinished{sheet_file, "", sheet_copy};
-    abandon_replacing(unfinished);
-    sheet_file = nullptr;
+  if (guarded_sheet != nullptr) {
+    abandon_replacing(*guarded_sheet);
+    guarded_sheet = nullptr;
   }
   std::fprintf(stderr, "%s: %s\n", program_name, message);
   std::exit(1);
@@ -52,15 +50,9 @@ void input_ended() {
   fail_run("standard input ended before an answer was given");
 }
 
-void guard_sheet(std::FILE* file, const char* copy) {
-  sheet_file = file;
-  sheet_copy = copy != nullptr ? copy : "";
-}
+void guard_sheet(ReplacingFile* sheet) { guarded_sheet = sheet; }
 
-void release_sheet() {
-  sheet_file = nullptr;
-  sheet_copy = nullptr;
-}
+void release_sheet() { guarded_sheet = nullptr; }
 
 int console_finish() {
   const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);

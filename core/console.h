@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+struct ReplacingFile;
+
 // Starts the console of `program`: standard output fully buffered, and the
 // three standard streams held open so no file of the run can take their
 // place.
@@ -17,10 +19,10 @@ void console_start(const char* program);
 // Ends the run because standard input has ended and no answer can be read.
 [[noreturn]] void input_ended();
 
-// Marks `file` as the sheet being written into the unfinished copy `copy`
-// (empty when written in place, as on a device): a run that fails before
-// release_sheet() closes it and removes the copy, never a file in place.
-void guard_sheet(std::FILE* file, const char* copy);
+// Marks `sheet` as the sheet being written: a run that fails before
+// release_sheet() closes it and removes its unfinished copy, never a file
+// written in place (as on a device).
+void guard_sheet(ReplacingFile* sheet);
 
 // Ends that guard: the sheet is being put in place, and is no longer the
 // failing run's to remove.

@@ -61,7 +61,7 @@ std::FILE* open_sheet(const char* heading, const char* prompt,
       continue;
     }
     if (open_replacing(sheet, name.c_str())) {
-      guard_sheet(sheet.file, sheet.temp.c_str());
+      guard_sheet(&sheet);
       return sheet.file;
     }
     std::printf("Cannot create file %s: %s\n", name.c_str(),

@@ -90,31 +90,42 @@ bool is_descriptor_link(const std::string& path) {
          fs.f_type == PROC_SUPER_MAGIC;
 }
 
+// The file a path finally names once its links are followed.
+struct Destination {
+  std::string target;     // the path written
+  bool in_place = false;  // a descriptor link: written through as it stands
+  bool exists = false;    // the file is there, and `st` holds its status
+  struct stat st {};
+};
+
 // Follows symbolic links from `path` to the file they finally name, which
 // need not exist yet; false with errno set when the path cannot be
-// followed. `in_place` is set when a descriptor link is met: the path is
-// then written through as it stands.
-bool resolve_links(const char* path, std::string& target, bool& in_place) {
-  target = path;
-  in_place = false;
+// followed. A descriptor link met on the way is written through as it
+// stands. The status of the file reached is kept in `to`, so it is never
+// asked for twice.
+bool resolve_links(const char* path, Destination& to) {
+  to.target = path;
   for (int depth = 0; depth < 40; ++depth) {
-    struct stat st;
-    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISLNK(st.st_mode)) return true;
-    if (is_descriptor_link(target)) {
-      target = path;
-      in_place = true;
+    if (lstat(to.target.c_str(), &to.st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(to.st.st_mode)) {
+      to.exists = true;
       return true;
     }
+    if (is_descriptor_link(to.target)) {
+      to.target = path;
+      to.in_place = true;
+      to.exists = stat(path, &to.st) == 0;
+      return to.exists || errno == ENOENT;
+    }
     char link[PATH_MAX];
-    const ssize_t n = readlink(target.c_str(), link, sizeof link);
+    const ssize_t n = readlink(to.target.c_str(), link, sizeof link);
     if (n < 0) return false;
     if (n == static_cast<ssize_t>(sizeof link)) {
       errno = ENAMETOOLONG;
       return false;
     }
-    const std::string to(link, static_cast<std::size_t>(n));
-    target = to.front() == '/' ? to : folder_of(target) + to;
+    const std::string next(link, static_cast<std::size_t>(n));
+    to.target = next.front() == '/' ? next : folder_of(to.target) + next;
   }
   errno = ELOOP;
   return false;
@@ -148,18 +159,17 @@ bool open_in_place(ReplacingFile& out, const std::string& path) {
 
 bool open_replacing(ReplacingFile& out, const char* path) {
   out = ReplacingFile{};
-  std::string target;
-  bool in_place = false;
-  if (!resolve_links(path, target, in_place)) return false;
-  struct stat st;
-  const bool exists = stat(target.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) return false;
+  Destination to;
+  if (!resolve_links(path, to)) return false;
+  const std::string& target = to.target;
+  const struct stat& st = to.st;
+  const bool exists = to.exists;
   if ((exists && S_ISDIR(st.st_mode)) || target.empty() ||
       target.back() == '/') {
     errno = EISDIR;
     return false;
   }
-  if (in_place || (exists && !S_ISREG(st.st_mode))) {
+  if (to.in_place || (exists && !S_ISREG(st.st_mode))) {
     return open_in_place(out, target);
   }
   if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {

@@ -27,9 +27,7 @@ inline Outcome run_synthra(const std::string& answers, long long clock = kClock,
 inline std::vector<int> free_skills() {
   std::vector<int> skills;
   for (int skill = 0; skill <= 108; ++skill) {
-    bool held = false;
-    for (int s : kSolo) held = held || s == skill;
-    if (!held) skills.push_back(skill);
+    if (!in_solo_package(skill)) skills.push_back(skill);
   }
   return skills;
 }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "character.h"
 #include "dice.h"
@@ -135,11 +134,6 @@ void write_built_sheets(const std::string& dir) {
 }
 
 }  // namespace
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 Corpus make_corpus(const std::string& dir) {
   Corpus corpus;

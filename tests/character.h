@@ -2,6 +2,7 @@
 // creation, and the look-ups and formatting of table texts.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
@@ -37,6 +38,18 @@ inline synthra::CP character(const std::vector<int>& primaries = kTypicalStats,
   punk.puskills =
       static_cast<int16_t>(points != kIntPlusRef ? points : primaries[INT] + primaries[REF]);
   return punk;
+}
+
+// The character above as a Solo: its career skills are the package's.
+inline synthra::CP solo_character(const std::vector<int>& primaries = kTypicalStats) {
+  synthra::CP punk = character(primaries);
+  for (int i = 0; i < 10; ++i) punk.SK[i].name = static_cast<int16_t>(kSolo[i]);
+  return punk;
+}
+
+// True when the entry `skill` is in a Solo's package.
+inline bool in_solo_package(int skill) {
+  return std::find(kSolo.begin(), kSolo.end(), skill) != kSolo.end();
 }
 
 // Nine statistics from 2 to 10 that sum to `total` (18 to 90), the

@@ -1,6 +1,6 @@
 // Files for tests: a fresh folder under the temporary directory ($TMPDIR,
 // else /tmp) that is removed, with everything in it, when the object goes,
-// and the contents of a file.
+// and reading and writing a whole file.
 #pragma once
 
 #include <cstdlib>
@@ -45,4 +45,10 @@ inline std::string contents_of(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Writes `text` to the file at `path`, replacing what it held.
+inline void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
 }

@@ -7,19 +7,32 @@
 // The rebuilt generator is compared with the C library of this (glibc)
 // build itself.
 
+namespace {
+
+// Whether the first `count` values after seeding both with `seed` agree;
+// a failure names the first value that differs.
+::testing::AssertionResult matches_rand(GlibcRandom& g, unsigned seed,
+                                        int count) {
+  std::srand(seed);
+  glibc_srand(g, seed);
+  for (int i = 0; i < count; ++i) {
+    const int expected = std::rand();
+    const int got = glibc_rand(g);
+    if (got != expected) {
+      return ::testing::AssertionFailure()
+             << "seed " << seed << " value " << i << ": " << got
+             << " != " << expected;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
 TEST(GlibcRand, MatchesRandForTheFirstValuesOfEverySixteenBitSeed) {
   GlibcRandom g;
   for (unsigned seed = 0; seed <= 0xFFFF; ++seed) {
-    std::srand(seed);
-    glibc_srand(g, seed);
-    for (int i = 0; i < 40; ++i) {
-      const int expected = std::rand();
-      const int got = glibc_rand(g);
-      if (got != expected) {
-        FAIL() << "seed " << seed << " value " << i << ": " << got
-               << " != " << expected;
-      }
-    }
+    ASSERT_TRUE(matches_rand(g, seed, 40));
   }
 }
 
@@ -29,16 +42,7 @@ TEST(GlibcRand, MatchesRandOverLongRunsAndWideSeeds) {
                             2147483647u, 2147483648u, 4000000000u, 4294967295u};
   GlibcRandom g;
   for (unsigned seed : seeds) {
-    std::srand(seed);
-    glibc_srand(g, seed);
-    for (int i = 0; i < 100000; ++i) {
-      const int expected = std::rand();
-      const int got = glibc_rand(g);
-      if (got != expected) {
-        FAIL() << "seed " << seed << " value " << i << ": " << got
-               << " != " << expected;
-      }
-    }
+    ASSERT_TRUE(matches_rand(g, seed, 100000));
   }
 }
 

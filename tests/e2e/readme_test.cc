@@ -2,23 +2,17 @@
 // and its fateline command give exactly the sheets it shows.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/runner.h"
+#include "temp_dir.h"
 
 namespace {
 
 // 2026-01-01 00:00:00 UTC, the clock the README's examples were made at.
 constexpr long long kReadmeClock = 1767225600;
 
-std::string readme() {
-  std::ifstream in(README_FILE);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string readme() { return contents_of(README_FILE); }
 
 // The text inside the fenced block that follows the marker comment
 // "<!-- readme-test: MARKER", or "" when there is none.

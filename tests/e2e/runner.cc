@@ -26,11 +26,6 @@ std::string slurp(const std::string& path) {
 }
 
 
-void spill(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
 // The clock as libfaketime reads a frozen absolute time, in UTC.
 std::string clock_text(long long clock) {
   const std::time_t t = static_cast<std::time_t>(clock);
@@ -80,7 +75,7 @@ Outcome run(const Invocation& how) {
   const TempDir io;
   const TempDir own;
   const std::string dir = how.dir.empty() ? own.path() : how.dir;
-  spill(io / "in", how.input);
+  write_file(io / "in", how.input);
 
   // The program's environment: ours, with the clock frozen and the time
   // zone fixed. libfaketime opens a descriptor of its own, which would take

@@ -27,9 +27,7 @@ inline Outcome run_synthra(const std::string& answers, long long clock = kClock,
 inline std::vector<int> free_skills() {
   std::vector<int> skills;
   for (int skill = 0; skill <= 108; ++skill) {
-    bool held = false;
-    for (int s : kSolo) held = held || s == skill;
-    if (!held) skills.push_back(skill);
+    if (!in_solo_package(skill)) skills.push_back(skill);
   }
   return skills;
 }
@@ -47,29 +45,52 @@ inline std::string solo() {
          script::even_points();
 }
 
-// A vampire with PSY 5 entered, every pickup point spent, and three quirks
-// that balance (+1 INT, "A silver blade will kill", "Cannot enter
-// churches"); `tail` ends the session. Empty when the run never reaches
-// the pickup menu.
-inline std::string vampire(long long clock,
-                           const std::string& tail = script::finish(16)) {
-  const std::string natures = solo() + "y\n" + "e\n5\ny\n";
-  const int points = pickup_points(natures, clock);
-  if (points <= 0) return "";
-  return natures + script::pickups(points, free_skills()) +
-         "c\n0\n0\nc\n9\nc\n12\ny\n" + tail;
+// The answers up to the pickup menu of a vampire with PSY 5 entered.
+inline std::string vampire_natures() { return solo() + "y\n" + "e\n5\ny\n"; }
+
+// Its three quirks that balance: +1 INT, "A silver blade will kill",
+// "Cannot enter churches".
+inline constexpr const char* kVampireQuirks = "c\n0\n0\nc\n9\nc\n12\ny\n";
+
+// The answers up to the pickup menu of a full were-wolf with PSY 4 entered.
+inline std::string full_were_wolf_natures() {
+  return solo() + "n\ny\nw\n" + "e\n4\ny\n";
 }
 
-// A full were-wolf with PSY 4 entered, every pickup point spent, and Fear
-// of Fire, INT twice and a career skill down: four quirks at 0, then its
-// two notes.
-inline std::string full_were_wolf(long long clock,
-                                  const std::string& tail = script::finish(16)) {
-  const std::string natures = solo() + "n\ny\nw\n" + "e\n4\ny\n";
+// Its Fear of Fire, INT twice and a career skill down: four quirks at 0,
+// then its two notes.
+inline constexpr const char* kFullWereWolfQuirks =
+    "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n";
+
+// The session of `natures` with its `points` pickup points spent on the
+// free skills, then `quirks` and `tail`.
+inline std::string spending(const std::string& natures, int points,
+                            const std::string& quirks, const std::string& tail) {
+  return natures + script::pickups(points, free_skills()) + quirks + tail;
+}
+
+// The session of `natures` with every pickup point it gets under `clock`
+// spent, then `quirks` and `tail`. Empty when the run never reaches the
+// pickup menu.
+inline std::string spending_all(const std::string& natures,
+                                const std::string& quirks, long long clock,
+                                const std::string& tail) {
   const int points = pickup_points(natures, clock);
   if (points <= 0) return "";
-  return natures + script::pickups(points, free_skills()) +
-         "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" + tail;
+  return spending(natures, points, quirks, tail);
+}
+
+// A whole vampire session; `tail` ends it.
+inline std::string vampire(long long clock,
+                           const std::string& tail = script::finish(16)) {
+  return spending_all(vampire_natures(), kVampireQuirks, clock, tail);
+}
+
+// A whole full were-wolf session; `tail` ends it.
+inline std::string full_were_wolf(long long clock,
+                                  const std::string& tail = script::finish(16)) {
+  return spending_all(full_were_wolf_natures(), kFullWereWolfQuirks, clock,
+                      tail);
 }
 
 }  // namespace sessions

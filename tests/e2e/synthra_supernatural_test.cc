@@ -103,15 +103,14 @@ const std::string kNote =
 }  // namespace
 
 TEST(SupernaturalSession, AVampireIsAskedForItsPsyAndBalancesThreeQuirks) {
-  const std::string natures = script::entered_stats(kTypicalStats) +
-                              script::role(4) + script::even_points() + "y\n" +
-                              "e\n5\ny\n";
-  const long long clock = 1000000000;
+  const std::string natures = sessions::vampire_natures();
+  const long long clock = sessions::kClock;
   const int points = pickup_points(natures, clock);
   ASSERT_GT(points, 0);
-  const std::string answers = natures + script::pickups(points, free_skills()) +
-                              "c\n0\n0\nc\n9\nc\n12\ny\n" + script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
+  const Outcome r = run_synthra(
+      sessions::spending(natures, points, sessions::kVampireQuirks,
+                         script::finish(16)),
+      clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   // No were-wolf or psychic question: the PSY entry follows at once.
@@ -163,18 +162,16 @@ TEST(SupernaturalSession, AVampireIsAskedForItsPsyAndBalancesThreeQuirks) {
 }
 
 TEST(SupernaturalSession, AFullWereWolfKeepsTransformAndItsNotes) {
-  const std::string natures = script::entered_stats(kTypicalStats) +
-                              script::role(4) + script::even_points() +
-                              "n\ny\nw\n" + "e\n4\ny\n";
-  const long long clock = 1000000000;
+  const std::string natures = sessions::full_were_wolf_natures();
+  const long long clock = sessions::kClock;
   const int points = pickup_points(natures, clock);
   ASSERT_GT(points, 0);
   // Fear of Fire, INT twice and a career skill down: four quirks at 0; the
   // free Transform, asked for, is silently not raised.
-  const std::string answers = natures + script::pickups(points, free_skills()) +
-                              "7\n0\n0\n0\n0\n2\n10\n3\n1\ny\n" +
-                              script::finish(16);
-  const Outcome r = run_synthra(answers, clock);
+  const Outcome r = run_synthra(
+      sessions::spending(natures, points, sessions::kFullWereWolfQuirks,
+                         script::finish(16)),
+      clock);
   ASSERT_EQ(r.status, 0) << r.err << last_part(r.out);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Is this character going to be a vampire? (y/n)"

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "character.h"
 #include "dice.h"
@@ -105,13 +104,11 @@ void write_built_sheets(const std::string& dir) {
 
   for (const char names : {'s', 'l'}) {
     static synthra::CP punk;
-    punk = character({10, 10, 5, 6, 5, 6, 7, 5, 8});
-    punk.skills = 0;
-    for (int name : kSolo) punk.SK[punk.skills++] = SKILL{int16_t(name), 4, 0};
+    punk = solo_character({10, 10, 5, 6, 5, 6, 7, 5, 8});
     for (int n = 0; n < kFirstAbility && punk.skills < kSkillSlots; ++n) {
-      bool held = n == kPsychicEntry;
-      for (int s : kSolo) held = held || s == n;
-      if (!held) punk.SK[punk.skills++] = SKILL{int16_t(n), 1, 0};
+      if (n != kPsychicEntry && !in_solo_package(n)) {
+        punk.SK[punk.skills++] = SKILL{int16_t(n), 1, 0};
+      }
     }
     for (int n = kFirstPsychic; punk.skills < kSkillSlots; ++n) {
       punk.SK[punk.skills++] = SKILL{int16_t(n), 1, 1};
@@ -137,11 +134,6 @@ void write_built_sheets(const std::string& dir) {
 }
 
 }  // namespace
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 Corpus make_corpus(const std::string& dir) {
   Corpus corpus;

@@ -24,6 +24,3 @@ struct Corpus {
 
 // Runs the programs and collects their sheets in the folder `dir`.
 Corpus make_corpus(const std::string& dir);
-
-// Writes `text` to `path`.
-void write_file(const std::string& path, const std::string& text);

@@ -16,8 +16,7 @@
 using FullListsTest = StdinTest;
 
 TEST_F(FullListsTest, AnOldVampireFillsTheSkillAndQuirkLists) {
-  synthra::CP punk = character({10, 10, 5, 6, 5, 6, 7, 5, 8});
-  for (int i = 0; i < 10; ++i) punk.SK[i].name = static_cast<int16_t>(kSolo[i]);
+  synthra::CP punk = solo_character({10, 10, 5, 6, 5, 6, 7, 5, 8});
   feed("y\n");
   {
     // The oldest class at 100 years: 218 points more.
@@ -34,9 +33,7 @@ TEST_F(FullListsTest, AnOldVampireFillsTheSkillAndQuirkLists) {
   std::string answers;
   int bought = 0;
   for (int n = 0; n <= kFirstAbility; ++n) {
-    bool held = n == kPsychicEntry;
-    for (int s : kSolo) held = held || s == n;
-    if (held) continue;
+    if (n == kPsychicEntry || in_solo_package(n)) continue;
     answers += "c\n" + std::to_string(n) + "\n" +
                std::to_string(bought < 13 ? 10 : 1) + "\n";
     ++bought;

@@ -39,9 +39,24 @@ synthra::CP lawyer() {
   return punk;
 }
 
-}  // namespace
+class SynthraOutputTest : public StdinTest {
+ protected:
+  // The sheet output() writes with short skill names for `punk`, the wage
+  // die showing `wage_face`.
+  std::string short_sheet(synthra::CP& punk, int wage_face) {
+    const TempDir dir;
+    feed((dir / "sheet") + "\ns\n");
+    capture();
+    {
+      ScriptedDice dice({{6, wage_face}});
+      output(&punk);
+    }
+    printed();
+    return contents_of(dir / "sheet");
+  }
+};
 
-using SynthraOutputTest = StdinTest;
+}  // namespace
 
 TEST_F(SynthraOutputTest, TheSheetHasTheCharacterSkillsAndNatures) {
   struct Case {
@@ -91,15 +106,7 @@ TEST_F(SynthraOutputTest, AWereWolfsQuirksComeBeforeItsWereWolfYears) {
   punk.quirks = 1;
   punk.QU[0] = wquirks[7];
   punk.age = 16;
-  const TempDir dir;
-  feed((dir / "wolf") + "\ns\n");
-  capture();
-  {
-    ScriptedDice dice({{6, 1}});
-    output(&punk);
-  }
-  printed();
-  const std::string sheet = contents_of(dir / "wolf");
+  const std::string sheet = short_sheet(punk, 1);
   const std::string natures = std::string("You are not a vampire.\n") +
                               "You are not a lycanthrope.\n" +
                               "You are a were-wolf.\n" + wquirks[7] + "\n" +
@@ -120,15 +127,7 @@ TEST_F(SynthraOutputTest, ALycanthropeHasItsQuirksAndTheNegativeWereWolfLine) {
   punk.quirks = 1;
   punk.QU[0] = "Silver weapons do not cause addition damage.";
   punk.age = 16;
-  const TempDir dir;
-  feed((dir / "lyc") + "\ns\n");
-  capture();
-  {
-    ScriptedDice dice({{6, 6}});
-    output(&punk);
-  }
-  printed();
-  const std::string sheet = contents_of(dir / "lyc");
+  const std::string sheet = short_sheet(punk, 6);
   const std::string natures =
       "You are not a vampire.\nYou are a lycanthrope.\n"
       "Silver weapons do not cause addition damage.\n"

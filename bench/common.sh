@@ -17,3 +17,8 @@ build_programs() {
     -DSYNTHRA_TESTS=OFF >/dev/null
   cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 }
+
+# Arithmetic on decimal figures, for the budgets.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }

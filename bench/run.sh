@@ -92,9 +92,6 @@ row() {
   fi
   printf '%-8s  %-18s %-10s %-34s %-14s %s\n' "$1" "$2" "$3" "$4" "$5" "$mark"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
-at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
 
 # Reference run in the program's folder: it must end with status 0, print
 # nothing on standard error, meet no retry and write its sheet; the

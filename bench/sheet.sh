@@ -59,8 +59,6 @@ row() {
   fi
   printf "$columns" "$1" "$2" "$3" "$4" "$mark"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
 # A time to divide by: at least 5 ms, below which `time` reads 0.
 divisor() { awk -v t="$1" 'BEGIN { print (t > 0.005) ? t : 0.005 }'; }
 

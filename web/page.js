@@ -272,11 +272,9 @@
     const factory = factories[program];
     const args = program === 'fateline' && age !== null && age !== undefined ? [String(age)] : [];
     const r = {
-      program, module: null, queue: [], inputEnded: false, resolve: null, asked: 0,
-      over: false, before: new Set(), out: null, err: null,
+      module: null, queue: [], inputEnded: false, resolve: null, asked: 0,
+      over: false, before: new Set(), out: makeStream('out'), err: makeStream('err'),
     };
-    r.out = makeStream('out');
-    r.err = makeStream('err');
     run = r;
     Object.assign(hooks, freshHooks(program));
     terminal.replaceChildren();

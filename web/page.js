@@ -259,11 +259,14 @@
     }
   }
 
+  // One encoder for every answer, however many are sent.
+  const encoder = new TextEncoder();
+
   // Sends `text` to the program (and echoes it as a console would).
   function type(text, endInput) {
     if (!run || run.over || run.inputEnded) return;
     show(text, 'echo');
-    if (text !== '') run.queue.push(new TextEncoder().encode(text));
+    if (text !== '') run.queue.push(encoder.encode(text));
     if (endInput) run.inputEnded = true;
     wake(run);
   }

@@ -17,3 +17,30 @@ build_programs() {
     -DSYNTHRA_TESTS=OFF >/dev/null
   cmake --build "$work/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 }
+
+# Arithmetic on decimal figures, for the budgets.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
+
+# The table of figures: each script sets `columns`, the printf format of a
+# row; `failures` counts the figures over their budgets.
+failures=0
+# row FIELD... HOLDS: one figure's fields, then PASS if HOLDS is 1, else FAIL.
+row() {
+  local mark=PASS
+  if [ "${!#}" != 1 ]; then
+    mark=FAIL
+    failures=$((failures + 1))
+  fi
+  printf "$columns" "${@:1:$#-1}" "$mark"
+}
+
+# Ends the script, with status 1 when a figure was over its budget.
+verdict() {
+  if [ "$failures" -gt 0 ]; then
+    echo "$failures figure(s) over budget."
+    exit 1
+  fi
+  echo "Every figure within its budget."
+}

@@ -81,20 +81,9 @@ points=$( (cd "$work/synthra" &&
 printf '\n' >"$work/fateline/answers"
 
 # -- Measuring -------------------------------------------------------------
-failures=0
-# One figure: program, figure, measured value, what it stands beside, the
-# budget, and whether it holds (1) or not (0).
-row() {
-  local mark=PASS
-  if [ "$6" != 1 ]; then
-    mark=FAIL
-    failures=$((failures + 1))
-  fi
-  printf '%-8s  %-18s %-10s %-34s %-14s %s\n' "$1" "$2" "$3" "$4" "$5" "$mark"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
-at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
+# A row: program, figure, measured value, what it stands beside, the budget,
+# and whether it holds (1) or not (0).
+columns='%-8s  %-18s %-10s %-34s %-14s %s\n'
 
 # Reference run in the program's folder: it must end with status 0, print
 # nothing on standard error, meet no retry and write its sheet; the
@@ -198,8 +187,7 @@ retry_seconds() {
 }
 
 echo "Figures, on a frozen clock (2026-01-01 00:00:00 UTC):"
-printf '%-8s  %-18s %-10s %-34s %-14s %s\n' program figure measured beside \
-  budget result
+printf "$columns" program figure measured beside budget result
 measure synthra charfile "$synthra"
 measure fateline lifefile "$fateline" 28
 
@@ -211,8 +199,4 @@ row synthra "1,000,000 retries" "${million} s" "at the first prompt" "< 1 s" \
 row synthra "retry growth" "$growth x" "250,000 in $quarter s (linear: 4)" \
   "< 6 x" "$(below "$growth" 6)"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures figure(s) over budget."
-  exit 1
-fi
-echo "Every figure within its budget."
+verdict

@@ -49,18 +49,9 @@ done
 mapfile -t all < <(find "$sheets/all" -type f | sort)
 quarter=("${all[@]:0:2500}")
 
-failures=0
+# A row: figure, measured value, what it stands beside, the budget, and
+# whether it holds (1) or not (0).
 columns='%-22s %-12s %-34s %-18s %s\n'
-row() {
-  local mark=PASS
-  if [ "$5" != 1 ]; then
-    mark=FAIL
-    failures=$((failures + 1))
-  fi
-  printf "$columns" "$1" "$2" "$3" "$4" "$mark"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? 1 : 0 }'; }
 # A time to divide by: at least 5 ms, below which `time` reads 0.
 divisor() { awk -v t="$1" 'BEGIN { print (t > 0.005) ? t : 0.005 }'; }
 
@@ -92,8 +83,4 @@ for format in json html; do
     echo "json to cat: $(ratio "$full_s" "$(divisor "$cat_s")") x (cat of the same files: $cat_s s)"
   fi
 done
-if [ "$failures" -gt 0 ]; then
-  echo "$failures figure(s) over budget."
-  exit 1
-fi
-echo "Every figure within its budget."
+verdict

@@ -3,6 +3,7 @@
 
 import argparse
 import gzip
+import json
 import os
 import shutil
 import statistics
@@ -17,16 +18,12 @@ import cdp  # noqa: E402
 LOADS = 15
 SESSIONS = 5
 
-# Types each line of `script` into the answer box at once and resolves to
-# the ms from the first answer to the program's end.
+# Sends every line at once (browser_test's pasting, given in %s) and
+# resolves to the ms from the first answer to the program's end.
 SESSION_JS = """
 new Promise((resolve) => {
-  const box = document.getElementById('answer');
   const t0 = performance.now();
-  for (const line of %s) {
-    box.value = line;
-    box.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-  }
+  %s;
   const poll = () => window.synthra.status !== null ? resolve(performance.now() - t0)
                                                      : setTimeout(poll, 0);
   poll();
@@ -71,7 +68,8 @@ def main():
                 firsts.append(first)
             else:
                 lines = case.typed.split("\n")[:-1]
-                sessions.append(page.evaluate(SESSION_JS % repr(lines)))
+                pasting = browser_test.PASTE_JS % json.dumps(lines)
+                sessions.append(page.evaluate(SESSION_JS % pasting))
                 if page.evaluate("window.synthra.status") != 0:
                     raise SystemExit("the session in the page did not end with status 0")
             page.close()

@@ -259,11 +259,14 @@
     }
   }
 
+  // One encoder for every answer, however many are sent.
+  const encoder = new TextEncoder();
+
   // Sends `text` to the program (and echoes it as a console would).
   function type(text, endInput) {
     if (!run || run.over || run.inputEnded) return;
     show(text, 'echo');
-    if (text !== '') run.queue.push(new TextEncoder().encode(text));
+    if (text !== '') run.queue.push(encoder.encode(text));
     if (endInput) run.inputEnded = true;
     wake(run);
   }
@@ -272,11 +275,9 @@
     const factory = factories[program];
     const args = program === 'fateline' && age !== null && age !== undefined ? [String(age)] : [];
     const r = {
-      program, module: null, queue: [], inputEnded: false, resolve: null, asked: 0,
-      over: false, before: new Set(), out: null, err: null,
+      module: null, queue: [], inputEnded: false, resolve: null, asked: 0,
+      over: false, before: new Set(), out: makeStream('out'), err: makeStream('err'),
     };
-    r.out = makeStream('out');
-    r.err = makeStream('err');
     run = r;
     Object.assign(hooks, freshHooks(program));
     terminal.replaceChildren();
@@ -355,7 +356,7 @@
   choice.addEventListener('submit', (event) => {
     event.preventDefault();
     const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
-    start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
+    start(program, program === 'fateline' ? ageBox.value : null);
   });
 
   const asked = params.get('program');

@@ -356,7 +356,7 @@
   choice.addEventListener('submit', (event) => {
     event.preventDefault();
     const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
-    start(program, program === 'fateline' ? ageBox.value : null);
+    start(program, program === 'fateline' ? (age !== null ? age : ageBox.value) : null);
   });
 
   const asked = params.get('program');

@@ -14,18 +14,16 @@ namespace sheet {
 enum class Format { json, text, html };
 
 // Receives each character of a run in order and writes it in its format;
-// `end` completes the output. What they write waits here until drained.
+// `end` completes the output. What they write waits here until taken.
 class Writer {
  public:
   virtual ~Writer() = default;
   virtual void add(const Character& character) = 0;
   virtual void end() = 0;
-  // Appends the text written so far to `out` and forgets it.
-  void drain(std::string& out) {
-    out += buffer_;
-    buffer_.clear();
-  }
+  // The text written and not yet taken.
   const std::string& pending() const { return buffer_; }
+  // Forgets the pending text, once the caller has written it out.
+  void clear_pending() { buffer_.clear(); }
 
  protected:
   std::string buffer_;

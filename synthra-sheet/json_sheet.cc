@@ -15,6 +15,8 @@ namespace {
 
 using nlohmann::json;
 
+// A member's name as a std::string: the JSON library's lookups take no
+// std::string_view before its version 3.11, and the build accepts 3.10.
 const std::string& key(field::Name field) {
   static const auto keys = [] {
     std::array<std::string, field::count> texts;
@@ -225,6 +227,17 @@ std::string at(const std::string& where, std::size_t index) {
   return where + "/" + std::to_string(index);
 }
 
+// `list` is an array of at most `most` entries, each read by
+// `read(entry, where_it_is)` in turn up to the first fault.
+template <class Read>
+bool entries(Reader& r, const json& list, const std::string& where,
+             std::size_t most, Read read) {
+  if (!r.array(list, where, most)) return false;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!read(list[i], at(where, i))) return false;
+  return true;
+}
+
 bool read_look(Reader& r, const json& object, const std::string& where,
                Look& look) {
   for (int i = 0; i < kLookLines; ++i) {
@@ -238,10 +251,8 @@ bool read_look(Reader& r, const json& object, const std::string& where,
 
 bool read_quirks(Reader& r, const json& list, const std::string& where,
                  std::vector<Quirk>& quirks) {
-  if (!r.array(list, where, kMaxQuirks)) return false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const json& q = list[i];
-    const std::string w = at(where, i);
+  return entries(r, list, where, kMaxQuirks, [&](const json& q,
+                                                const std::string& w) {
     Quirk quirk;
     if (!r.object(q, w, {kFieldNames[field::text]}, {kFieldNames[field::cost]}) ||
         !r.text(q.at(key(field::text)), at(w, key(field::text)), quirk.text))
@@ -257,8 +268,8 @@ bool read_quirks(Reader& r, const json& list, const std::string& where,
                         std::to_string(kQuirkWidth - 1) +
                         " characters that does not end in a space");
     quirks.push_back(std::move(quirk));
-  }
-  return true;
+    return true;
+  });
 }
 
 // A nature: false, or an object with the members `fields`.
@@ -354,11 +365,9 @@ bool fits_column(Reader& r, const std::string& where,
 
 bool read_skills(Reader& r, const json& list, const std::string& where,
                  Character& c) {
-  if (!r.array(list, where, kMaxSkills)) return false;
   const bool long_names = c.names == SkillNames::long_names;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const json& s = list[i];
-    const std::string w = at(where, i);
+  return entries(r, list, where, kMaxSkills, [&](const json& s,
+                                                 const std::string& w) {
     Skill skill;
     std::size_t category = 0;
     if (long_names ? !r.object(s, w,
@@ -378,8 +387,8 @@ bool read_skills(Reader& r, const json& list, const std::string& where,
     skill.category = kCategories[category];
     if (!fits_column(r, w, skill, long_names)) return false;
     c.skills.push_back(std::move(skill));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool read_family(Reader& r, const json& f, const std::string& where,
@@ -393,12 +402,8 @@ bool read_family(Reader& r, const json& f, const std::string& where,
     if (!r.text(f.at(key(lines[i])), at(where, key(lines[i])),
                 family.lines[static_cast<std::size_t>(i)]))
       return false;
-  const json& list = f.at(key(field::siblings));
-  const std::string w = at(where, key(field::siblings));
-  if (!r.array(list, w, kMaxSiblings)) return false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string ws = at(w, i);
-    const json& s = list[i];
+  return entries(r, f.at(key(field::siblings)), at(where, key(field::siblings)),
+                 kMaxSiblings, [&](const json& s, const std::string& ws) {
     std::size_t sex = 0, age = 0;
     Sibling sibling;
     if (!r.object(s, ws,
@@ -410,16 +415,15 @@ bool read_family(Reader& r, const json& f, const std::string& where,
     sibling.sex = kSexes[sex];
     sibling.age = kSiblingAges[age];
     family.siblings.push_back(std::move(sibling));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool read_history(Reader& r, const json& list, const std::string& where,
                   std::vector<Year>& history) {
-  if (!r.array(list, where, kMaxYears)) return false;
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const json& y = list[k];
-    const std::string w = at(where, k);
+  return entries(r, list, where, kMaxYears, [&](const json& y,
+                                                const std::string& w) {
+    const std::size_t k = history.size();  // the years before it are read
     Year year;
     int age = 0;
     if (!r.object(y, w,
@@ -429,14 +433,15 @@ bool read_history(Reader& r, const json& list, const std::string& where,
                    kFirstAge + long(k)) ||
         !r.text(y.at(key(field::heading)), at(w, key(field::heading)), year.heading))
       return false;
-    const json& lines = y.at(key(field::lines));
-    const std::string wl = at(w, key(field::lines));
-    if (!r.array(lines, wl, kMaxEvents - 1)) return false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto read_line = [&](const json& entry, const std::string& wl) {
       std::string line;
-      if (!r.text(lines[i], at(wl, i), line)) return false;
+      if (!r.text(entry, wl, line)) return false;
       year.lines.push_back(std::move(line));
-    }
+      return true;
+    };
+    if (!entries(r, y.at(key(field::lines)), at(w, key(field::lines)),
+                 kMaxEvents - 1, read_line))
+      return false;
     year.has_person = y.contains(key(field::person));
     if (year.has_person) {
       const json& p = y.at(key(field::person));
@@ -453,8 +458,8 @@ bool read_history(Reader& r, const json& list, const std::string& where,
       year.person.sex = kSexes[sex];
     }
     history.push_back(std::move(year));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool read_statistics(Reader& r, const json& s, const std::string& where,

@@ -56,29 +56,31 @@ void JsonText::indent(std::size_t levels) {
   out_.append(2 * (static_cast<std::size_t>(depth_) + levels), ' ');
 }
 
-void JsonText::start_value() {
-  if (open_.empty() || !open_.back().array) return;
+void JsonText::next_line() {
   out_ += open_.back().empty ? "\n" : ",\n";
   open_.back().empty = false;
   indent(open_.size());
 }
 
+void JsonText::start_value() {
+  if (!open_.empty() && open_.back().array) next_line();
+}
+
 JsonText& JsonText::key(std::string_view name) {
-  out_ += open_.back().empty ? "\n" : ",\n";
-  open_.back().empty = false;
-  indent(open_.size());
+  next_line();
   write_string(name, out_);
   out_ += ": ";
   return *this;
 }
 
-void JsonText::open(char bracket) {
+JsonText& JsonText::open(char bracket) {
   start_value();
   out_ += bracket;
   open_.push_back(Level{bracket == '[', true});
+  return *this;
 }
 
-void JsonText::close(char bracket) {
+JsonText& JsonText::close(char bracket) {
   const bool empty = open_.back().empty;
   open_.pop_back();
   if (!empty) {
@@ -86,27 +88,13 @@ void JsonText::close(char bracket) {
     indent(open_.size());
   }
   out_ += bracket;
-}
-
-JsonText& JsonText::open_object() {
-  open('{');
   return *this;
 }
 
-JsonText& JsonText::close_object() {
-  close('}');
-  return *this;
-}
-
-JsonText& JsonText::open_array() {
-  open('[');
-  return *this;
-}
-
-JsonText& JsonText::close_array() {
-  close(']');
-  return *this;
-}
+JsonText& JsonText::open_object() { return open('{'); }
+JsonText& JsonText::close_object() { return close('}'); }
+JsonText& JsonText::open_array() { return open('['); }
+JsonText& JsonText::close_array() { return close(']'); }
 
 JsonText& JsonText::text(std::string_view text) {
   start_value();

@@ -21,6 +21,7 @@ class JsonText {
   // A member's name; its value comes next.
   JsonText& key(std::string_view name);
 
+  // Opens or closes an object or an array; an empty one reads "{}" or "[]".
   JsonText& open_object();
   JsonText& close_object();
   JsonText& open_array();
@@ -34,11 +35,13 @@ class JsonText {
   JsonText& null();
 
  private:
-  // Starts a value: in an array, on a line of its own after a comma when
-  // it is not the first.
+  // Starts the next member or element on a line of its own, after a comma
+  // when it is not the first.
+  void next_line();
+  // Starts a value: in an array, on a line of its own.
   void start_value();
-  void open(char bracket);
-  void close(char bracket);
+  JsonText& open(char bracket);
+  JsonText& close(char bracket);
   void indent(std::size_t levels);
 
   std::string& out_;

@@ -172,13 +172,11 @@ int main(int argc, char** argv) {
   };
 
   const auto writer = sheet::make_writer(*format, inputs.size() > 1);
-  std::string text;
   bool written = true;
   // Moves what the writer holds to the output.
   auto write_pending = [&] {
-    text.clear();
-    writer->drain(text);
-    written = written && put(out, text);
+    written = written && put(out, writer->pending());
+    writer->clear_pending();
   };
   for (const std::string& name : inputs) {
     std::string error;

@@ -213,8 +213,11 @@ bool read_family(LineReader& in, Family& family) {
 
 // Quirk lines up to the first line that is one of `ends`.
 bool read_quirks(LineReader& in, std::vector<Quirk>& quirks,
-                 std::initializer_list<Form> ends, const std::string& what) {
+                 std::initializer_list<Form> ends) {
   quirks.clear();
+  std::string what;  // the ends, for messages: "\"...\" or \"...\""
+  for (const Form& end : ends)
+    what += (what.empty() ? "" : " or ") + describe(end);
   for (;;) {
     const std::string* line = next(in, what);
     if (line == nullptr) return false;
@@ -251,22 +254,18 @@ bool read_natures(LineReader& in, Character& c) {
     if (!expect_number(in, kVampireYears, c.vampire.years) ||
         !expect_number(in, kFeed, c.vampire.feed) ||
         !expect_number(in, kHeal, c.vampire.heal) ||
-        !read_quirks(in, c.vampire.quirks, {kLycanthrope, kNotLycanthrope},
-                     describe(kLycanthrope) + " or " +
-                         describe(kNotLycanthrope)))
+        !read_quirks(in, c.vampire.quirks, {kLycanthrope, kNotLycanthrope}))
       return false;
   }
   if (!either(in, kLycanthrope, kNotLycanthrope, c.lycanthrope.present))
     return false;
   if (c.lycanthrope.present) {
-    if (!read_quirks(in, c.lycanthrope.quirks, {kWereWolf, kNotWereWolf},
-                     describe(kWereWolf) + " or " + describe(kNotWereWolf)))
+    if (!read_quirks(in, c.lycanthrope.quirks, {kWereWolf, kNotWereWolf}))
       return false;
   }
   if (!either(in, kWereWolf, kNotWereWolf, c.were_wolf.present)) return false;
   if (c.were_wolf.present) {
-    if (!read_quirks(in, c.were_wolf.quirks, {kWereWolfYears},
-                     describe(kWereWolfYears)) ||
+    if (!read_quirks(in, c.were_wolf.quirks, {kWereWolfYears}) ||
         !expect_number(in, kWereWolfYears, c.were_wolf.years) ||
         !expect_fixed(in, kKill) ||
         !expect_number(in, kHeal, c.were_wolf.heal))

@@ -228,5 +228,5 @@ void make_year(YEAR* Y, int32_t* eb, int16_t* stat) {
 }  // namespace
 
 void make_years(int age, YEAR* YE, int32_t* eb, int16_t* stat) {
-  for (int k = 0; k < age - 16; ++k) make_year(&YE[k], eb, stat);
+  for (int k = 0; k < age - kFirstAge; ++k) make_year(&YE[k], eb, stat);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "ages.h"
+
 // One entry of the character's skill list.
 struct SKILL {
   int16_t name;   // index into short_skills / long_skills, 0 to 158
@@ -38,7 +40,7 @@ struct SIBLING {
 
 inline constexpr int kStats = 17;       // entries of `stat`
 inline constexpr int kPrimaryStats = 9; // INT to BOD
-inline constexpr int kYears = 12;       // history slots, enough for age 28
+inline constexpr int kYears = kLastAge - kFirstAge;  // history slots
 inline constexpr int kSiblings = 7;
 inline constexpr int kQuirks = 25;      // capacity of QU
 inline constexpr int kSkillSlots = 120; // capacity of SK

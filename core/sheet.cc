@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "dice.h"
+#include "lines.h"
 #include "prompt.h"
 #include "replace_file.h"
 #include "tables.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The sheet this run writes: a copy beside the typed name until it is
 // complete, so a file of that name stays as it was until then.
-ReplacingFile sheet;
+ReplacingFile sheet_file;
 
 // The typed line without its white space. stripspc works on NUL-terminated
 // text, so each stretch between NUL bytes is stripped on its own; the NUL
@@ -60,81 +61,85 @@ std::FILE* open_sheet(const char* heading, const char* prompt,
                   visible(name).c_str());
       continue;
     }
-    if (open_replacing(sheet, name.c_str())) {
-      guard_sheet(&sheet);
-      return sheet.file;
+    if (open_replacing(sheet_file, name.c_str())) {
+      guard_sheet(&sheet_file);
+      return sheet_file.file;
     }
     std::printf("Cannot create file %s: %s\n", name.c_str(),
                 std::strerror(errno));
   }
 }
 
+void write_text(std::FILE* file, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), file);
+}
+
 void write_stats(std::FILE* file, const int16_t* stat) {
-  for (int i = 0; i < kStats; ++i) {
-    std::fprintf(file, "%s = %2d\n", statistic[i], stat[i]);
-  }
+  std::string text, label;
+  for (int i = 0; i < kStats; ++i)
+    sheet::put(text, sheet::stat_form(statistic[i], label), stat[i]);
+  write_text(file, text);
 }
 
 void write_money(std::FILE* file, int32_t eb) {
-  std::fprintf(file, "Starting Eurobucks        :  %d\n",
-               static_cast<int>(eb));
-}
-
-void write_person(std::FILE* file, const PERSON& P, bool own) {
-  std::fprintf(file,
-               own ? "Wear                      :  %s\n"
-                   : "Clothing                  :  %s\n",
-               clothes[P.style[0]]);
-  std::fprintf(file, "Hair                      :  %s\n", hairstyle[P.style[1]]);
-  std::fprintf(file, "Affectations              :  %s\n",
-               affectations[P.style[2]]);
-  std::fprintf(file, "Ethnicity                 :  %s\n", ethnicity[P.race]);
-  std::fprintf(file, "Personality Traits        :  %s\n", per_trait[P.mot[0]]);
-  std::fprintf(file, "Person valued most        :  %s\n", val_person[P.mot[1]]);
-  std::fprintf(file, "Idea you value most       :  %s\n", val_idea[P.mot[2]]);
-  std::fprintf(file, "Feelings about most people:  %s\n",
-               feel_people[P.mot[3]]);
-  std::fprintf(file, "Most valued possession    :  %s\n", val_thing[P.mot[4]]);
-}
-
-void write_family(std::FILE* file, const char* const* family, int sib,
-                  const SIBLING* SI) {
-  std::fputs("Family Background\n", file);
-  for (int i = 0; i < 4; ++i) std::fprintf(file, "%s\n", family[i]);
-  if (sib == 0) std::fputs("You are an only child\n", file);
-  for (int i = 0; i < sib; ++i) {
-    std::fprintf(file, "Sibling #%d\t", i);
-    std::fprintf(file, "%-10s %-10s %-s\n", SI[i].trait[0], SI[i].trait[1],
-                 SI[i].trait[2]);
-  }
+  std::string text;
+  sheet::put(text, sheet::kMoney, eb);
+  write_text(file, text);
 }
 
 namespace {
 
-// Rolls the sex, then the role, of a person met in a year and writes them,
-// then the person's look and motivations.
-void write_met_person(std::FILE* file, const PERSON& P) {
-  std::fprintf(file, "Sex (Change if desired)   :  %s\n", roll_entry(gender));
-  std::fprintf(file, "Their role                :  %s\n", roll_entry(roles));
-  write_person(file, P, false);
+// The look and motivation lines of a person, in sheet order.
+void put_person(std::string& text, const PERSON& P, bool own) {
+  const char* const look[sheet::kLookLines] = {
+      clothes[P.style[0]],   hairstyle[P.style[1]], affectations[P.style[2]],
+      ethnicity[P.race],     per_trait[P.mot[0]],   val_person[P.mot[1]],
+      val_idea[P.mot[2]],    feel_people[P.mot[3]], val_thing[P.mot[4]]};
+  for (int i = 0; i < sheet::kLookLines; ++i)
+    sheet::put(text, sheet::look_form(i, own), look[i]);
 }
 
 }  // namespace
 
-void write_years(std::FILE* file, int age, const YEAR* YE) {
-  for (int y = 0; y < age - 16; ++y) {
-    std::fprintf(file, "Fateline %2d:  ", y + 16);
-    for (int j = 0; j < YE[y].num; ++j) {
-      std::fprintf(file, "%s\n", YE[y].event[j]);
-    }
-    if (YE[y].pflag != 0) write_met_person(file, YE[y].P);
-    std::fputs("\n", file);
+void write_person(std::FILE* file, const PERSON& P, bool own) {
+  std::string text;
+  put_person(text, P, own);
+  write_text(file, text);
+}
+
+void write_family(std::FILE* file, const char* const* family, int sib,
+                  const SIBLING* SI) {
+  std::string text;
+  sheet::put(text, sheet::kFamilyHeading);
+  for (int i = 0; i < 4; ++i) sheet::put(text, sheet::kFamilyLine, family[i]);
+  if (sib == 0) sheet::put(text, sheet::kOnlyChild);
+  for (int i = 0; i < sib; ++i) {
+    sheet::put_sibling(text, i,
+                       {SI[i].trait[0], SI[i].trait[1], SI[i].trait[2]});
   }
+  write_text(file, text);
+}
+
+void write_years(std::FILE* file, int age, const YEAR* YE) {
+  std::string text;
+  for (int y = 0; y < age - kFirstAge; ++y) {
+    sheet::put_year_heading(text, y + kFirstAge, YE[y].event[0]);
+    for (int j = 1; j < YE[y].num; ++j)
+      sheet::put(text, sheet::kEvent, YE[y].event[j]);
+    if (YE[y].pflag != 0) {
+      // The person's sex, then role, are rolled now and never stored.
+      sheet::put(text, sheet::kSex, roll_entry(gender));
+      sheet::put(text, sheet::kTheirRole, roll_entry(roles));
+      put_person(text, YE[y].P, false);
+    }
+    sheet::put(text, sheet::kBlank);
+  }
+  write_text(file, text);
 }
 
 void close_sheet(const std::string& name) {
   release_sheet();
-  if (!commit_replacing(sheet)) {
+  if (!commit_replacing(sheet_file)) {
     const std::string message =
         "cannot write " + name + ": " + std::strerror(errno);
     fail_run(message.c_str());

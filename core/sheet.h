@@ -17,6 +17,10 @@
 std::FILE* open_sheet(const char* heading, const char* prompt,
                       const char* fallback, std::string& name);
 
+// Writes sheet lines (from the sheet's line descriptions) to the sheet; a
+// failed write shows when the sheet is closed.
+void write_text(std::FILE* file, const std::string& text);
+
 // The 17 statistics lines.
 void write_stats(std::FILE* file, const int16_t* stat);
 

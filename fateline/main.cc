@@ -14,6 +14,9 @@ fateline::CP Dude;
 
 namespace {
 
+constexpr char kUsage[] = "Usage: fateline [16 <= age <= 28]\n";
+static_assert(states_age_range(kUsage));
+
 // The age on the command line, read as a decimal whole number (leading
 // blanks, a sign, digits up to the first other character); 0 when the
 // argument does not begin with a number, and out of range on overflow.
@@ -35,8 +38,8 @@ int main(int argc, char** argv) {
       "\n",
       stdout);
   const long long age = argc == 2 ? age_argument(argv[1]) : 0;
-  if (argc != 2 || age < 16 || age > 28) {
-    std::fputs("Usage: fateline [16 <= age <= 28]\n", stdout);
+  if (argc != 2 || age < kFirstAge || age > kLastAge) {
+    std::fputs(kUsage, stdout);
     return console_finish();
   }
   fateline::CP* Punk = &Dude;

@@ -13,60 +13,24 @@
 #include <type_traits>
 #include <vector>
 
+#include "lines.h"
 #include "record.h"
 
 namespace sheet {
 
 enum class Program { synthra, fateline };
 
-// Which skill texts the sheet was written with.
-enum class SkillNames { short_names, long_names };
-
 // What a sheet can hold is what the programs' record holds.
 inline constexpr int kStatCount = kStats;        // statistics lines, INT to SAVE
-inline constexpr int kLookLines = 9;             // look and motivation lines
 inline constexpr int kMaxSkills = kSkillSlots;   // the skill list's capacity
 inline constexpr int kMaxQuirks = kQuirks;       // the quirk list's capacity
 inline constexpr int kMaxSiblings = kSiblings;
-inline constexpr int kMaxYears = kYears;         // ages 16 to 27
+inline constexpr int kMaxYears = kYears;         // the years before the last age
 inline constexpr int kMaxEvents =                // event lines of one year
     static_cast<int>(std::extent_v<decltype(YEAR::event)>);
-inline constexpr int kFirstAge = 16;             // the age of the first year
 static_assert(kLookLines == std::extent_v<decltype(PERSON::style)> + 1 +
                                 std::extent_v<decltype(PERSON::mot)>,
               "a look line for each of a person's traits");
-
-// The nine look and motivation texts of a person, in sheet order.
-using Look = std::array<std::string, kLookLines>;
-
-// One skill line. `description` is empty for short names; for long names it
-// is the text after " - ", as printed, without the padding to 72 columns.
-struct Skill {
-  std::string category;  // the tag without its parentheses: "REF", "SPEC"
-  std::string name;
-  std::string description;
-  int16_t level = 0;
-
-  bool operator==(const Skill&) const = default;
-};
-
-// One quirk line: a description and a cost (+3, -4) in fixed columns, or a
-// note that does not have that form (the were-wolf's two notes).
-struct Quirk {
-  std::string text;
-  bool has_cost = false;
-  int cost = 0;  // -9 to 9
-
-  bool operator==(const Quirk&) const = default;
-};
-
-struct Sibling {
-  std::string sex;      // "Male" or "Female"
-  std::string age;      // "Older", "Younger" or "Twin"
-  std::string feeling;  // towards the character
-
-  bool operator==(const Sibling&) const = default;
-};
 
 struct Family {
   std::array<std::string, 4> lines;  // rank, parents, status, childhood

@@ -5,10 +5,29 @@
 #include <type_traits>
 
 #include "lines.h"
+#include "tables.h"
 
 namespace sheet {
 
 namespace {
+
+// The form of statistic line `i`, its name from the statistic table.
+Form stat_form(int i) {
+  static std::array<std::string, kStatCount> labels;
+  static const std::array<Form, kStatCount> forms = [] {
+    std::array<Form, kStatCount> made;
+    for (std::size_t s = 0; s < made.size(); ++s)
+      made[s] = sheet::stat_form(statistic[s], labels[s]);
+    return made;
+  }();
+  return forms[static_cast<std::size_t>(i)];
+}
+
+// True when the line is the first line of a sheet, its first statistic's.
+bool begins_sheet(std::string_view line) {
+  const std::string_view first = stat_form(0).before;
+  return line.substr(0, first.size()) == first;
+}
 
 // --- Writing ---------------------------------------------------------------
 

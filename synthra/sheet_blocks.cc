@@ -1,20 +1,28 @@
 #include "sheet_blocks.h"
 
+#include <string>
+
 #include "dice.h"
+#include "lines.h"
 #include "prompt.h"
+#include "sheet.h"
 #include "skill_tables.h"
 #include "tables.h"
 
 void write_wage(std::FILE* file, int wage) {
+  std::string text;
   if (die_roll(1, 6) <= 4) {
-    std::fprintf(file, "Your monthly wage         :  %d\n", wage);
+    sheet::put(text, sheet::kWage, wage);
   } else {
-    std::fputs("You are unemployed\n", file);
+    sheet::put(text, sheet::kUnemployed);
   }
+  write_text(file, text);
 }
 
 void write_role(std::FILE* file, int role) {
-  std::fprintf(file, "Your role                 :  %s\n", roles[role]);
+  std::string text;
+  sheet::put(text, sheet::kRole, roles[role]);
+  write_text(file, text);
 }
 
 const char* const* ask_skill_names() {
@@ -24,48 +32,52 @@ const char* const* ask_skill_names() {
 
 void write_skills(std::FILE* file, const synthra::CP* Punk,
                   const char* const* names) {
-  for (int i = 0; i < Punk->skills; ++i) {
-    std::fprintf(file, "%s %-2d\n", names[Punk->SK[i].name], Punk->SK[i].level);
-  }
+  std::string text;
+  for (int i = 0; i < Punk->skills; ++i)
+    sheet::put_skill_entry(text, names[Punk->SK[i].name], Punk->SK[i].level);
+  write_text(file, text);
 }
 
 namespace {
 
-void write_quirks(std::FILE* file, const synthra::CP* Punk) {
-  for (int i = 0; i < Punk->quirks; ++i) std::fprintf(file, "%s\n", Punk->QU[i]);
+void put_quirks(std::string& text, const synthra::CP* Punk) {
+  for (int i = 0; i < Punk->quirks; ++i)
+    sheet::put(text, sheet::kQuirkLine, Punk->QU[i]);
 }
 
 }  // namespace
 
 void write_natures(std::FILE* file, const synthra::CP* Punk) {
+  std::string text;
   if (Punk->vamp != 0) {
-    std::fputs("You are a vampire.\n", file);
-    std::fprintf(file, "You have %d Vampire Years.\n", Punk->VY);
-    std::fprintf(file, "You must feed every %d days.\n", Punk->feed);
-    std::fprintf(file, "You heal %d per day.\n", Punk->heal);
-    write_quirks(file, Punk);
+    sheet::put(text, sheet::kVampire);
+    sheet::put(text, sheet::kVampireYears, Punk->VY);
+    sheet::put(text, sheet::kFeed, Punk->feed);
+    sheet::put(text, sheet::kHeal, Punk->heal);
+    put_quirks(text, Punk);
   } else {
-    std::fputs("You are not a vampire.\n", file);
+    sheet::put(text, sheet::kNotVampire);
   }
   if (Punk->wolf == kLycanthrope) {
-    std::fputs("You are a lycanthrope.\n", file);
-    write_quirks(file, Punk);
+    sheet::put(text, sheet::kLycanthrope);
+    put_quirks(text, Punk);
   } else {
-    std::fputs("You are not a lycanthrope.\n", file);
+    sheet::put(text, sheet::kNotLycanthrope);
   }
   if (Punk->wolf == kFullWereWolf) {
-    std::fputs("You are a were-wolf.\n", file);
-    write_quirks(file, Punk);
-    std::fprintf(file, "You have %d Were-Wolf Years.\n", Punk->VY);
-    std::fputs("You must kill 3 times each full moon.\n", file);
-    std::fprintf(file, "You heal %d per day.\n", Punk->heal);
+    sheet::put(text, sheet::kWereWolf);
+    put_quirks(text, Punk);
+    sheet::put(text, sheet::kWereWolfYears, Punk->VY);
+    sheet::put(text, sheet::kKill);
+    sheet::put(text, sheet::kHeal, Punk->heal);
   } else {
-    std::fputs("You are not a were-wolf.\n", file);
+    sheet::put(text, sheet::kNotWereWolf);
   }
   if (Punk->psy != 0) {
-    std::fputs("You have psychic powers.\n", file);
-    std::fprintf(file, "PsyCat = %s\n", Punk->psycat);
+    sheet::put(text, sheet::kPsychic);
+    sheet::put(text, sheet::kPsyCat, Punk->psycat);
   } else {
-    std::fputs("You do not have psychic powers.\n", file);
+    sheet::put(text, sheet::kNotPsychic);
   }
+  write_text(file, text);
 }

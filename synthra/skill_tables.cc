@@ -3,7 +3,12 @@
 // as the short ones, and the quirk costs written into the texts.
 #include "skill_tables.h"
 
+#include "lines.h"
 #include "table_checks.h"
+
+using sheet::kLongSkillWidth;
+using sheet::kShortSkillWidth;
+using sheet::kTagWidth;
 
 // The ordinary skills stand in groups by the statistic that leads them,
 // in the same places in both skill tables.
@@ -182,19 +187,19 @@ constexpr const char* const short_skills[kSkillCount] = {
     "(PSY)  Transform                   ",  // 157
     "(PSY)  Regeneration                ",  // 158
 };
-static_assert(all_of_width(short_skills, 35));
-static_assert(all_justified_from(short_skills, 7));
+static_assert(all_of_width(short_skills, kShortSkillWidth));
+static_assert(all_justified_from(short_skills, kTagWidth));
 static_assert(ordinary_groups_in_place(short_skills));
 static_assert(kLastTech == kLastOrdinary && kPsychicEntry == kLastOrdinary + 1 &&
               kFirstAbility == kPsychicEntry + 1);
-static_assert(field_ends_with(short_skills[kPsychicEntry], 35, "(PSY)  Psychic Skill"));
+static_assert(field_ends_with(short_skills[kPsychicEntry], kShortSkillWidth, "(PSY)  Psychic Skill"));
 static_assert(range_begins_with(short_skills, kFirstAbility, kLastAbility, "(SPEC) "));
 static_assert(range_begins_with(short_skills, kFirstPsychic, kSkillCount - 1, "(PSY)  "));
 static_assert(kFirstPsychic == kLastAbility + 1);
-static_assert(field_ends_with(short_skills[kFirstPilot], 35, "Operate Hvy. Mach.") &&
+static_assert(field_ends_with(short_skills[kFirstPilot], kShortSkillWidth, "Operate Hvy. Mach.") &&
               range_begins_with(short_skills, kFirstPilot + 1, kLastPilot, "(REF)  Pilot (") &&
               !begins_with(short_skills[kLastPilot + 1], "(REF)  Pilot ("));
-static_assert(field_ends_with(short_skills[kTransform], 35, " Transform"));
+static_assert(field_ends_with(short_skills[kTransform], kShortSkillWidth, " Transform"));
 static_assert(range_distinct(short_skills, 0, kSkillCount - 1));
 
 // The same skills with a line of description. A special ability carries the
@@ -383,8 +388,8 @@ constexpr const char* const long_skills[kSkillCount] = {
     "(PSY)  Regeneration - Regrow lost flesh, bone and limbs                 ",
     "(PSY)  Transform - Take the shape of a beast and back again             ",
 };
-static_assert(all_of_width(long_skills, 72));
-static_assert(all_justified_from(long_skills, 7));
+static_assert(all_of_width(long_skills, kLongSkillWidth));
+static_assert(all_justified_from(long_skills, kTagWidth));
 static_assert(ordinary_groups_in_place(long_skills));
 static_assert(range_begins_with(long_skills, kPsychicEntry, kPsychicEntry, "(PSY)  "));
 static_assert(entries_begin_with(long_skills, {110, 116, 117, 121, 129},
@@ -397,10 +402,10 @@ static_assert(entries_begin_with(long_skills,
 static_assert(entries_begin_with(long_skills, {122}, "(TECH) "));
 static_assert(range_begins_with(long_skills, 113, 115, "(SPEC) "));
 static_assert(range_begins_with(long_skills, kFirstPsychic, kSkillCount - 1, "(PSY)  "));
-static_assert(range_names_same_skills(long_skills, short_skills, 0, kTransform - 1, 7));
+static_assert(range_names_same_skills(long_skills, short_skills, 0, kTransform - 1, kTagWidth));
 static_assert(kTransform + 1 == kSkillCount - 1);
-static_assert(names_same_skill(long_skills[kTransform], short_skills[kTransform + 1], 7));
-static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransform], 7));
+static_assert(names_same_skill(long_skills[kTransform], short_skills[kTransform + 1], kTagWidth));
+static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransform], kTagWidth));
 
 // Vampire quirks: 0-3 change a statistic or skill, 4-10 are ways to destroy
 // the vampire, 11-15 fears and holy restrictions, 16-17 physical traits,

@@ -69,11 +69,13 @@ TEST(SheetLines, NumbersReadBackInTheirColumns) {
     EXPECT_EQ(back, skill);
   }
   long n = 0;
-  EXPECT_EQ(match(stat_form(14), "Body Type Modifier (BTM)  = -3", -99, 99, n), Match::yes);
+  std::string label;
+  const Form btm = stat_form(statistic[14], label);
+  EXPECT_EQ(match(btm, "Body Type Modifier (BTM)  = -3", -99, 99, n), Match::yes);
   EXPECT_EQ(n, -3);
   for (const char* changed : {"Body Type Modifier (BTM)  = 3", "Body Type Modifier (BTM)  = +3",
                               "Body Type Modifier (BTM)  =  03", "Body Type Modifier (BTM)  = -"})
-    EXPECT_EQ(match(stat_form(14), changed, -99, 99, n), Match::no) << changed;
+    EXPECT_EQ(match(btm, changed, -99, 99, n), Match::no) << changed;
 }
 
 TEST(SheetLines, AQuirkHasItsCostOnlyInItsColumns) {

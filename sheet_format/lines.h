@@ -1,5 +1,6 @@
-// The lines of synthra's and fateline's sheets, described once and used
-// both to write them and to read them.
+// The lines of the character sheet, described once: the writers of both
+// sheets write every line from these descriptions, and synthra-sheet reads
+// and writes the same lines from them.
 //
 // Most lines are a fixed text, or a fixed text with one number or one text
 // between a fixed start and a fixed end: a `Form`. The few lines with more
@@ -7,13 +8,15 @@
 // line) have a writer and a reader side by side below. Every reader accepts
 // a line only when its writer, given the values read, writes that very line
 // back, so reading and writing are each other's inverse by construction.
+//
+// This library knows the sheet's text and nothing else: it holds no table
+// of the programs and no record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "character.h"
 
 namespace sheet {
 
@@ -47,11 +50,11 @@ constexpr bool is_label(std::string_view label) {
          label.substr(kLabelWidth) == ":  " && label.front() != ' ';
 }
 
+inline constexpr Form kBlank{""};
 inline constexpr Form kMoney{"Starting Eurobucks        :  ", Slot::number};
 inline constexpr Form kWage{"Your monthly wage         :  ", Slot::number};
 inline constexpr Form kUnemployed{"You are unemployed"};
 inline constexpr Form kRole{"Your role                 :  ", Slot::text};
-inline constexpr Form kBlank{""};
 inline constexpr Form kFamilyHeading{"Family Background"};
 inline constexpr Form kFamilyLine{"", Slot::text};
 // The family rank and childhood lines begin so.
@@ -76,9 +79,14 @@ inline constexpr Form kNotPsychic{"You do not have psychic powers."};
 inline constexpr Form kEvent{"", Slot::text};
 inline constexpr Form kSex{"Sex (Change if desired)   :  ", Slot::text};
 inline constexpr Form kTheirRole{"Their role                :  ", Slot::text};
+// A quirk line as it stands in the quirk list, cost and all.
+inline constexpr Form kQuirkLine{"", Slot::text};
 
-// The look and motivation lines; the first reads "Wear" for the
-// character's own look and "Clothing" for a person met in a year.
+// The look and motivation lines of a person, in sheet order; the first
+// reads "Wear" for the character's own look and "Clothing" for a person
+// met in a year.
+inline constexpr int kLookLines = 9;
+using Look = std::array<std::string, kLookLines>;
 inline constexpr std::string_view kOwnClothing = "Wear                      :  ";
 inline constexpr std::string_view kLookLabels[kLookLines] = {
     "Clothing                  :  ", "Hair                      :  ",
@@ -101,12 +109,12 @@ static_assert(all_labels(), "every label fills 26 columns, then \":  \"");
 // The form of a look line: `own` for the character's own look.
 Form look_form(int field, bool own);
 
-// The form of statistic line `i`: its name from the statistic table, " = "
-// and the value in two columns.
-Form stat_form(int i);
-
-// The first line of the first statistic: how every sheet begins.
-bool begins_sheet(std::string_view line);
+// Between a statistic's name and its value.
+inline constexpr std::string_view kStatJoint = " = ";
+// The form of a statistic's line: its `name` (from the statistic table),
+// " = " and the value in two columns. The form points into `label`, which
+// keeps the name and the joint.
+Form stat_form(std::string_view name, std::string& label);
 
 // The text without the spaces that pad it to its column.
 std::string_view trim_right(std::string_view text);
@@ -131,8 +139,30 @@ bool is(const Form& form, std::string_view line);
 // The form as a reader expects it, for messages: "You heal N per day.".
 std::string describe(const Form& form);
 
-// A skill line: the tag, the name (and for long names " - " and the
-// description) padded to the names' width, a space and the level "%-2d".
+// --- Skill lines -----------------------------------------------------------
+
+// Which skill texts a sheet was written with.
+enum class SkillNames { short_names, long_names };
+
+// The columns a skill's entry fills with `names`: 35 or 72.
+std::size_t skill_width(SkillNames names);
+
+// One skill line. `description` is empty for short names; for long names it
+// is the text after " - ", as printed, without the padding to 72 columns.
+struct Skill {
+  std::string category;  // the tag without its parentheses: "REF", "SPEC"
+  std::string name;
+  std::string description;
+  int16_t level = 0;
+
+  bool operator==(const Skill&) const = default;
+};
+
+// A skill line from the skill's entry as the skill tables hold it (the
+// tag, the name and for long names " - " and the description, padded to the
+// names' width): the entry, a space and the level "%-2d".
+void put_skill_entry(std::string& out, std::string_view entry, int level);
+// A skill line from the skill's parts.
 void put_skill(std::string& out, const Skill& skill, SkillNames names);
 // Reads a skill line written with `names`; out of range when the level
 // does not fit 16 bits.
@@ -140,30 +170,6 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill);
 // The names a skill line was written with, from its width; false when it
 // has neither width.
 bool skill_names_of(std::string_view line, SkillNames& names);
-
-// A quirk line: a description in 45 columns and its cost "+3", or a note.
-void put_quirk(std::string& out, const Quirk& quirk);
-// Reads a quirk line: a cost when the line has one in its columns, else
-// the whole line as a note.
-Quirk quirk_of(std::string_view line);
-// A quirk's cost as the sheet prints it, with its sign: "+3", "-4".
-std::string cost_text(int cost);
-
-// A sibling line begins so, the sibling's number after it.
-inline constexpr std::string_view kSiblingStart = "Sibling #";
-// The line of sibling `number`: "Sibling #%d\t%-10s %-10s %-s".
-void put_sibling(std::string& out, int number, const Sibling& sibling);
-// Reads the line of sibling `number`; false when it is not that line.
-bool match_sibling(std::string_view line, int number, Sibling& sibling);
-
-// A year's first line begins so, the age after it.
-inline constexpr std::string_view kYearStart = "Fateline ";
-// A year's first line: "Fateline %2d:  " and the heading.
-void put_year_heading(std::string& out, int age, std::string_view heading);
-// Reads the first line of the year of `age`; false when it is not that line.
-bool match_year_heading(std::string_view line, int age, std::string& heading);
-// True when the line starts a year block.
-bool begins_year(std::string_view line);
 
 // The skill categories a tag may name.
 inline constexpr std::string_view kCategories[] = {
@@ -178,6 +184,60 @@ static_assert(categories_fit(), "every tag fits its 7 columns");
 // True when the text is one of the categories.
 bool is_category(std::string_view text);
 
+// --- Quirk lines -----------------------------------------------------------
+
+// One quirk line: a description and a cost (+3, -4) in fixed columns, or a
+// note that does not have that form (the were-wolf's two notes).
+struct Quirk {
+  std::string text;
+  bool has_cost = false;
+  int cost = 0;  // -9 to 9
+
+  bool operator==(const Quirk&) const = default;
+};
+
+// The cost a quirk line carries in its last two columns: a description
+// left-justified in 45 columns, then a sign and one digit ("+3", "-4"; never
+// "-0"). False for a line without that form, a note.
+constexpr bool cost_of(std::string_view line, int& cost) {
+  if (line.size() != kQuirkWidth + 2 || line[kQuirkWidth - 1] != ' ' ||
+      line.substr(0, kQuirkWidth).find_first_not_of(' ') ==
+          std::string_view::npos)
+    return false;
+  const char sign = line[kQuirkWidth];
+  const char digit = line[kQuirkWidth + 1];
+  if ((sign != '+' && sign != '-') || digit < '0' || digit > '9' ||
+      (sign == '-' && digit == '0'))
+    return false;
+  cost = sign == '-' ? -(digit - '0') : digit - '0';
+  return true;
+}
+
+// A quirk line: a description in 45 columns and its cost "+3", or a note.
+void put_quirk(std::string& out, const Quirk& quirk);
+// Reads a quirk line: a cost when the line has one in its columns, else
+// the whole line as a note.
+Quirk quirk_of(std::string_view line);
+// A quirk's cost as the sheet prints it, with its sign: "+3", "-4".
+std::string cost_text(int cost);
+
+// --- Sibling lines ---------------------------------------------------------
+
+struct Sibling {
+  std::string sex;      // "Male" or "Female"
+  std::string age;      // "Older", "Younger" or "Twin"
+  std::string feeling;  // towards the character
+
+  bool operator==(const Sibling&) const = default;
+};
+
+// A sibling line begins so, the sibling's number after it.
+inline constexpr std::string_view kSiblingStart = "Sibling #";
+// The line of sibling `number`: "Sibling #%d\t%-10s %-10s %-s".
+void put_sibling(std::string& out, int number, const Sibling& sibling);
+// Reads the line of sibling `number`; false when it is not that line.
+bool match_sibling(std::string_view line, int number, Sibling& sibling);
+
 // The texts a sibling's sex and age may be.
 inline constexpr std::string_view kSexes[] = {"Male", "Female"};
 inline constexpr std::string_view kSiblingAges[] = {"Older", "Younger",
@@ -185,5 +245,16 @@ inline constexpr std::string_view kSiblingAges[] = {"Older", "Younger",
 // True when the text is one of the sexes, or of the sibling ages.
 bool is_sex(std::string_view text);
 bool is_sibling_age(std::string_view text);
+
+// --- Year headings ---------------------------------------------------------
+
+// A year's first line begins so, the age after it.
+inline constexpr std::string_view kYearStart = "Fateline ";
+// A year's first line: "Fateline %2d:  " and the year's first event.
+void put_year_heading(std::string& out, int age, std::string_view heading);
+// Reads the first line of the year of `age`; false when it is not that line.
+bool match_year_heading(std::string_view line, int age, std::string& heading);
+// True when the line starts a year block.
+bool begins_year(std::string_view line);
 
 }  // namespace sheet

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "tables.h"
-
 namespace sheet {
 
 namespace {
@@ -67,18 +65,10 @@ Form look_form(int field, bool own) {
               Slot::text};
 }
 
-Form stat_form(int i) {
-  static const auto labels = [] {
-    std::array<std::string, kStatCount> texts;
-    for (int s = 0; s < kStatCount; ++s)
-      texts[static_cast<std::size_t>(s)] = std::string(statistic[s]) + " = ";
-    return texts;
-  }();
-  return Form{labels[static_cast<std::size_t>(i)], Slot::number2};
-}
-
-bool begins_sheet(std::string_view line) {
-  return line.substr(0, stat_form(0).before.size()) == stat_form(0).before;
+Form stat_form(std::string_view name, std::string& label) {
+  label = name;
+  label += kStatJoint;
+  return Form{label, Slot::number2};
 }
 
 void put(std::string& out, const Form& form, long number) {
@@ -136,28 +126,34 @@ bool is_sibling_age(std::string_view text) {
   return one_of(text, kSiblingAges);
 }
 
+std::size_t skill_width(SkillNames names) {
+  return names == SkillNames::short_names ? kShortSkillWidth : kLongSkillWidth;
+}
+
+void put_skill_entry(std::string& out, std::string_view entry, int level) {
+  out += entry;
+  char digits[16];
+  const int n = std::snprintf(digits, sizeof digits, " %-2d\n", level);
+  out.append(digits, static_cast<std::size_t>(n));
+}
+
 void put_skill(std::string& out, const Skill& skill, SkillNames names) {
-  const std::size_t start = out.size();
-  put_padded(out, "(" + skill.category + ")", kTagWidth);
-  if (names == SkillNames::short_names) {
-    put_padded(out, skill.name, kShortSkillWidth - kTagWidth);
+  std::string entry;
+  put_padded(entry, "(" + skill.category + ")", kTagWidth);
+  if (names == SkillNames::long_names) {
+    entry += skill.name;
+    entry += kDescriptionDash;
+    entry += skill.description;
   } else {
-    out += skill.name;
-    out += kDescriptionDash;
-    out += skill.description;
-    const std::size_t used = out.size() - start;
-    if (used < kLongSkillWidth) out.append(kLongSkillWidth - used, ' ');
+    entry += skill.name;
   }
-  char level[16];
-  const int n = std::snprintf(level, sizeof level, " %-2d\n", skill.level);
-  out.append(level, static_cast<std::size_t>(n));
+  put_padded(out, entry, skill_width(names));
+  put_skill_entry(out, "", skill.level);
 }
 
 bool skill_names_of(std::string_view line, SkillNames& names) {
   for (SkillNames style : {SkillNames::short_names, SkillNames::long_names}) {
-    const std::size_t width = style == SkillNames::short_names
-                                  ? kShortSkillWidth
-                                  : kLongSkillWidth;
+    const std::size_t width = skill_width(style);
     if (line.size() > width + 2 && line.size() <= width + 7 &&
         line[width] == ' ' && line[width + 1] != ' ') {
       names = style;
@@ -168,8 +164,7 @@ bool skill_names_of(std::string_view line, SkillNames& names) {
 }
 
 Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
-  const std::size_t width =
-      names == SkillNames::short_names ? kShortSkillWidth : kLongSkillWidth;
+  const std::size_t width = skill_width(names);
   if (line.size() <= width + 1 || line[width] != ' ' || line[0] != '(')
     return Match::no;
   const std::string_view field = line.substr(0, width);
@@ -218,20 +213,10 @@ std::string cost_text(int cost) {
 }
 
 Quirk quirk_of(std::string_view line) {
-  Quirk quirk{std::string(line), false, 0};
-  if (line.size() != kQuirkWidth + 2 || line[kQuirkWidth - 1] != ' ')
-    return quirk;
-  const char sign = line[kQuirkWidth];
-  const char digit = line[kQuirkWidth + 1];
-  if ((sign != '+' && sign != '-') || digit < '0' || digit > '9' ||
-      (sign == '-' && digit == '0'))
-    return quirk;
-  const std::string_view text = trim_right(line.substr(0, kQuirkWidth));
-  if (text.empty()) return quirk;
-  quirk.text = text;
-  quirk.has_cost = true;
-  quirk.cost = sign == '-' ? -(digit - '0') : digit - '0';
-  return quirk;
+  int cost = 0;
+  if (!cost_of(line, cost)) return Quirk{std::string(line), false, 0};
+  return Quirk{std::string(trim_right(line.substr(0, kQuirkWidth))), true,
+               cost};
 }
 
 void put_sibling(std::string& out, int number, const Sibling& sibling) {

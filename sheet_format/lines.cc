@@ -48,6 +48,12 @@ void put_padded(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
 }
 
+// Whether a line read is the line its values write: the one place that
+// decides how exactly a read line must match what the writer writes.
+bool same_line(std::string_view written, std::string_view read) {
+  return written == read;
+}
+
 template <std::size_t N>
 bool one_of(std::string_view text, const std::string_view (&set)[N]) {
   return std::find(std::begin(set), std::end(set), text) != std::end(set);
@@ -97,7 +103,7 @@ Match match(const Form& form, std::string_view line, long min, long max,
   std::string back;
   put(back, form, number);
   back.pop_back();
-  return back == line ? Match::yes : Match::no;
+  return same_line(back, line) ? Match::yes : Match::no;
 }
 
 bool match(const Form& form, std::string_view line, std::string& text) {
@@ -193,7 +199,7 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
   std::string back;
   put_skill(back, skill, names);
   back.pop_back();
-  return back == line ? Match::yes : Match::no;
+  return same_line(back, line) ? Match::yes : Match::no;
 }
 
 void put_quirk(std::string& out, const Quirk& quirk) {
@@ -252,7 +258,7 @@ bool match_sibling(std::string_view line, int number, Sibling& sibling) {
   std::string back;
   put_sibling(back, number, sibling);
   back.pop_back();
-  return back == line;
+  return same_line(back, line);
 }
 
 void put_year_heading(std::string& out, int age, std::string_view heading) {

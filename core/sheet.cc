@@ -6,7 +6,7 @@
 
 #include "console.h"
 #include "dice.h"
-#include "lines.h"
+#include "blocks.h"
 #include "prompt.h"
 #include "replace_file.h"
 #include "tables.h"
@@ -89,50 +89,43 @@ void write_money(std::FILE* file, int32_t eb) {
 
 namespace {
 
-// The look and motivation lines of a person, in sheet order.
-void put_person(std::string& text, const PERSON& P, bool own) {
-  const char* const look[sheet::kLookLines] = {
-      clothes[P.style[0]],   hairstyle[P.style[1]], affectations[P.style[2]],
-      ethnicity[P.race],     per_trait[P.mot[0]],   val_person[P.mot[1]],
-      val_idea[P.mot[2]],    feel_people[P.mot[3]], val_thing[P.mot[4]]};
-  for (int i = 0; i < sheet::kLookLines; ++i)
-    sheet::put(text, sheet::look_form(i, own), look[i]);
+// A person's look and motivations as the sheet shows them.
+sheet::Look look_of(const PERSON& P) {
+  return {clothes[P.style[0]],   hairstyle[P.style[1]], affectations[P.style[2]],
+          ethnicity[P.race],     per_trait[P.mot[0]],   val_person[P.mot[1]],
+          val_idea[P.mot[2]],    feel_people[P.mot[3]], val_thing[P.mot[4]]};
 }
 
 }  // namespace
 
 void write_person(std::FILE* file, const PERSON& P, bool own) {
   std::string text;
-  put_person(text, P, own);
+  sheet::put_look(text, look_of(P), own);
   write_text(file, text);
 }
 
 void write_family(std::FILE* file, const char* const* family, int sib,
                   const SIBLING* SI) {
+  sheet::Family shown{{family[0], family[1], family[2], family[3]}, {}};
+  for (int i = 0; i < sib; ++i)
+    shown.siblings.push_back({SI[i].trait[0], SI[i].trait[1], SI[i].trait[2]});
   std::string text;
-  sheet::put(text, sheet::kFamilyHeading);
-  for (int i = 0; i < 4; ++i) sheet::put(text, sheet::kFamilyLine, family[i]);
-  if (sib == 0) sheet::put(text, sheet::kOnlyChild);
-  for (int i = 0; i < sib; ++i) {
-    sheet::put_sibling(text, i,
-                       {SI[i].trait[0], SI[i].trait[1], SI[i].trait[2]});
-  }
+  sheet::put_family(text, shown);
   write_text(file, text);
 }
 
 void write_years(std::FILE* file, int age, const YEAR* YE) {
   std::string text;
   for (int y = 0; y < age - kFirstAge; ++y) {
-    sheet::put_year_heading(text, y + kFirstAge, YE[y].event[0]);
-    for (int j = 1; j < YE[y].num; ++j)
-      sheet::put(text, sheet::kEvent, YE[y].event[j]);
-    if (YE[y].pflag != 0) {
+    sheet::Year year{YE[y].event[0], {YE[y].event + 1, YE[y].event + YE[y].num},
+                     YE[y].pflag != 0, {}};
+    if (year.has_person) {
       // The person's sex, then role, are rolled now and never stored.
-      sheet::put(text, sheet::kSex, roll_entry(gender));
-      sheet::put(text, sheet::kTheirRole, roll_entry(roles));
-      put_person(text, YE[y].P, false);
+      year.person.sex = roll_entry(gender);
+      year.person.role = roll_entry(roles);
+      year.person.look = look_of(YE[y].P);
     }
-    sheet::put(text, sheet::kBlank);
+    sheet::put_year(text, y + kFirstAge, year);
   }
   write_text(file, text);
 }

@@ -79,8 +79,6 @@ inline constexpr Form kNotPsychic{"You do not have psychic powers."};
 inline constexpr Form kEvent{"", Slot::text};
 inline constexpr Form kSex{"Sex (Change if desired)   :  ", Slot::text};
 inline constexpr Form kTheirRole{"Their role                :  ", Slot::text};
-// A quirk line as it stands in the quirk list, cost and all.
-inline constexpr Form kQuirkLine{"", Slot::text};
 
 // The look and motivation lines of a person, in sheet order; the first
 // reads "Wear" for the character's own look and "Clothing" for a person

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "lines.h"
+#include "blocks.h"
 #include "record.h"
 
 namespace sheet {
@@ -31,66 +31,6 @@ inline constexpr int kMaxEvents =                // event lines of one year
 static_assert(kLookLines == std::extent_v<decltype(PERSON::style)> + 1 +
                                 std::extent_v<decltype(PERSON::mot)>,
               "a look line for each of a person's traits");
-
-struct Family {
-  std::array<std::string, 4> lines;  // rank, parents, status, childhood
-  std::vector<Sibling> siblings;     // none: "You are an only child"
-
-  bool operator==(const Family&) const = default;
-};
-
-struct Vampire {
-  bool present = false;
-  int16_t years = 0;
-  int16_t feed = 0;  // days between feedings
-  int16_t heal = 0;  // points healed per day
-  std::vector<Quirk> quirks;
-
-  bool operator==(const Vampire&) const = default;
-};
-
-struct Lycanthrope {
-  bool present = false;
-  std::vector<Quirk> quirks;
-
-  bool operator==(const Lycanthrope&) const = default;
-};
-
-struct WereWolf {
-  bool present = false;
-  std::vector<Quirk> quirks;
-  int16_t years = 0;
-  int16_t heal = 0;
-
-  bool operator==(const WereWolf&) const = default;
-};
-
-struct Psychic {
-  bool present = false;
-  std::string psycat;
-
-  bool operator==(const Psychic&) const = default;
-};
-
-// The person met in a year of the history.
-struct Person {
-  std::string sex;
-  std::string role;
-  Look look;
-
-  bool operator==(const Person&) const = default;
-};
-
-// One year of the history: its heading (the first event line), the further
-// event lines, and the person met when the year brings one.
-struct Year {
-  std::string heading;
-  std::vector<std::string> lines;
-  bool has_person = false;
-  Person person;
-
-  bool operator==(const Year&) const = default;
-};
 
 struct Character {
   Program program = Program::synthra;

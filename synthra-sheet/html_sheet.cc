@@ -94,7 +94,7 @@ std::string_view stat_name(int i) {
 }
 
 // The look lines as terms of a description list.
-void put_look(std::string& out, const Look& look, bool own) {
+void put_look_terms(std::string& out, const Look& look, bool own) {
   for (int i = 0; i < kLookLines; ++i) {
     put_text(out, "dt", label_of(look_form(i, own).before));
     put_text(out, "dd", look[static_cast<std::size_t>(i)]);
@@ -144,7 +144,7 @@ void put_skills(std::string& out, const Character& c) {
   out += "</tbody></table></section>\n";
 }
 
-void put_family(std::string& out, const Family& f) {
+void put_family_section(std::string& out, const Family& f) {
   out += "<section><h2>Family background</h2>\n<ul>";
   for (const std::string& line : f.lines) put_text(out, "li", line);
   out += "</ul>\n";
@@ -183,7 +183,7 @@ void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
 
 // A nature's heading, its values as a list and its quirks; or one line
 // saying the character is not of that nature.
-void put_natures(std::string& out, const Character& c) {
+void put_natures_section(std::string& out, const Character& c) {
   out += "<section><h2>Natures</h2>\n";
   if (c.vampire.present) {
     out += "<h3>Vampire</h3><dl><dt>Vampire years</dt>";
@@ -245,7 +245,7 @@ void put_history(std::string& out, const std::vector<Year>& history) {
       put_text(out, "dd", y.person.sex);
       out += "<dt>Their role</dt>";
       put_text(out, "dd", y.person.role);
-      put_look(out, y.person.look, false);
+      put_look_terms(out, y.person.look, false);
       out += "</dl>";
     }
     out += "</div>\n";
@@ -291,13 +291,13 @@ void write_html_sheet(const Character& c, int number, std::string& out) {
   put_stats(out, c);
   if (synthra) {
     out += "<section><h2>Look and motivations</h2>\n<dl>";
-    put_look(out, c.look, true);
+    put_look_terms(out, c.look, true);
     out += "</dl></section>\n";
     put_skills(out, c);
   }
   out += synthra ? "<div class=\"columns\">" : "<div>";
-  put_family(out, c.family);
-  if (synthra) put_natures(out, c);
+  put_family_section(out, c.family);
+  if (synthra) put_natures_section(out, c);
   out += "</div>\n";
   put_history(out, c.history);
   out += "</article>\n";

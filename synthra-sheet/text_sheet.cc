@@ -29,50 +29,6 @@ bool begins_sheet(std::string_view line) {
   return line.substr(0, first.size()) == first;
 }
 
-// --- Writing ---------------------------------------------------------------
-
-void put_look(std::string& out, const Look& look, bool own) {
-  for (int i = 0; i < kLookLines; ++i)
-    put(out, look_form(i, own), look[static_cast<std::size_t>(i)]);
-}
-
-void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
-  for (const Quirk& quirk : quirks) put_quirk(out, quirk);
-}
-
-void put_natures(std::string& out, const Character& c) {
-  if (c.vampire.present) {
-    put(out, kVampire);
-    put(out, kVampireYears, c.vampire.years);
-    put(out, kFeed, c.vampire.feed);
-    put(out, kHeal, c.vampire.heal);
-    put_quirks(out, c.vampire.quirks);
-  } else {
-    put(out, kNotVampire);
-  }
-  if (c.lycanthrope.present) {
-    put(out, kLycanthrope);
-    put_quirks(out, c.lycanthrope.quirks);
-  } else {
-    put(out, kNotLycanthrope);
-  }
-  if (c.were_wolf.present) {
-    put(out, kWereWolf);
-    put_quirks(out, c.were_wolf.quirks);
-    put(out, kWereWolfYears, c.were_wolf.years);
-    put(out, kKill);
-    put(out, kHeal, c.were_wolf.heal);
-  } else {
-    put(out, kNotWereWolf);
-  }
-  if (c.psychic.present) {
-    put(out, kPsychic);
-    put(out, kPsyCat, c.psychic.psycat);
-  } else {
-    put(out, kNotPsychic);
-  }
-}
-
 // --- Reading ---------------------------------------------------------------
 
 // The next line, or an error naming what was expected when the sheet ends;
@@ -347,27 +303,14 @@ void write_text(const Character& c, std::string& out) {
     for (const Skill& skill : c.skills) put_skill(out, skill, c.names);
   }
   put(out, kBlank);
-  put(out, kFamilyHeading);
-  for (const std::string& line : c.family.lines) put(out, kFamilyLine, line);
-  if (c.family.siblings.empty()) put(out, kOnlyChild);
-  for (std::size_t i = 0; i < c.family.siblings.size(); ++i)
-    put_sibling(out, static_cast<int>(i), c.family.siblings[i]);
+  put_family(out, c.family);
   put(out, kBlank);
   if (c.program == Program::synthra) {
-    put_natures(out, c);
+    put_natures(out, c.vampire, c.lycanthrope, c.were_wolf, c.psychic);
     put(out, kBlank);
   }
-  for (std::size_t k = 0; k < c.history.size(); ++k) {
-    const Year& year = c.history[k];
-    put_year_heading(out, kFirstAge + static_cast<int>(k), year.heading);
-    for (const std::string& line : year.lines) put(out, kEvent, line);
-    if (year.has_person) {
-      put(out, kSex, year.person.sex);
-      put(out, kTheirRole, year.person.role);
-      put_look(out, year.person.look, false);
-    }
-    put(out, kBlank);
-  }
+  for (std::size_t k = 0; k < c.history.size(); ++k)
+    put_year(out, kFirstAge + static_cast<int>(k), c.history[k]);
 }
 
 bool read_text(LineReader& in, Character& c) {

@@ -1,9 +1,10 @@
 #include "sheet_blocks.h"
 
 #include <string>
+#include <vector>
 
 #include "dice.h"
-#include "lines.h"
+#include "blocks.h"
 #include "prompt.h"
 #include "sheet.h"
 #include "skill_tables.h"
@@ -40,44 +41,27 @@ void write_skills(std::FILE* file, const synthra::CP* Punk,
 
 namespace {
 
-void put_quirks(std::string& text, const synthra::CP* Punk) {
+// The quirk list as each nature that has it shows it.
+std::vector<sheet::Quirk> quirks_of(const synthra::CP* Punk) {
+  std::vector<sheet::Quirk> quirks;
   for (int i = 0; i < Punk->quirks; ++i)
-    sheet::put(text, sheet::kQuirkLine, Punk->QU[i]);
+    quirks.push_back(sheet::quirk_of(Punk->QU[i]));
+  return quirks;
 }
 
 }  // namespace
 
 void write_natures(std::FILE* file, const synthra::CP* Punk) {
+  const std::vector<sheet::Quirk> quirks = quirks_of(Punk);
+  const bool vampire = Punk->vamp != 0;
+  const bool lycanthrope = Punk->wolf == kLycanthrope;
+  const bool were_wolf = Punk->wolf == kFullWereWolf;
   std::string text;
-  if (Punk->vamp != 0) {
-    sheet::put(text, sheet::kVampire);
-    sheet::put(text, sheet::kVampireYears, Punk->VY);
-    sheet::put(text, sheet::kFeed, Punk->feed);
-    sheet::put(text, sheet::kHeal, Punk->heal);
-    put_quirks(text, Punk);
-  } else {
-    sheet::put(text, sheet::kNotVampire);
-  }
-  if (Punk->wolf == kLycanthrope) {
-    sheet::put(text, sheet::kLycanthrope);
-    put_quirks(text, Punk);
-  } else {
-    sheet::put(text, sheet::kNotLycanthrope);
-  }
-  if (Punk->wolf == kFullWereWolf) {
-    sheet::put(text, sheet::kWereWolf);
-    put_quirks(text, Punk);
-    sheet::put(text, sheet::kWereWolfYears, Punk->VY);
-    sheet::put(text, sheet::kKill);
-    sheet::put(text, sheet::kHeal, Punk->heal);
-  } else {
-    sheet::put(text, sheet::kNotWereWolf);
-  }
-  if (Punk->psy != 0) {
-    sheet::put(text, sheet::kPsychic);
-    sheet::put(text, sheet::kPsyCat, Punk->psycat);
-  } else {
-    sheet::put(text, sheet::kNotPsychic);
-  }
+  sheet::put_natures(
+      text,
+      {vampire, Punk->VY, Punk->feed, Punk->heal, vampire ? quirks : std::vector<sheet::Quirk>{}},
+      {lycanthrope, lycanthrope ? quirks : std::vector<sheet::Quirk>{}},
+      {were_wolf, were_wolf ? quirks : std::vector<sheet::Quirk>{}, Punk->VY, Punk->heal},
+      {Punk->psy != 0, Punk->psycat});
   write_text(file, text);
 }

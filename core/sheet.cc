@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "blocks.h"
 #include "console.h"
 #include "dice.h"
-#include "blocks.h"
 #include "prompt.h"
 #include "replace_file.h"
 #include "tables.h"

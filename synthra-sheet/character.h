@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "record.h"
+#include "record_parts.h"
 
 namespace sheet {
 

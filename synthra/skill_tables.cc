@@ -3,7 +3,7 @@
 // as the short ones, and the quirk costs written into the texts.
 #include "skill_tables.h"
 
-#include "table_checks.h"
+#include "skill_table_checks.h"
 
 // The ordinary skills stand in groups by the statistic that leads them,
 // in the same places in both skill tables.
@@ -430,11 +430,8 @@ constexpr const char* const vquirks[kVampireQuirks] = {
     "Must rest on soil from your birthplace       -4",  // 21
     "Cannot cross running water                   -3",  // 22
 };
-constexpr int16_t vquirk_cost[kVampireQuirks] = {
-    3, -3, 2, -2, -4, -5, -4, -6, -6, -2, -6, -3,
-    -1, -3, -2, -4, -4, -2, 2, -2, -2, -4, -3};
-static_assert(all_quirks_cost(vquirks, vquirk_cost, 45));
-static_assert(range_fields_end_with(vquirks, 4, 10, 45, " will kill"));
+static_assert(all_quirk_texts(vquirks));
+static_assert(range_fields_end_with(vquirks, 4, 10, kQuirkDescription, " will kill"));
 static_assert(range_distinct(vquirks, 0, kVampireQuirks - 1));
 
 // Were-wolf quirks: 0-3 as for the vampire, 4-5 ways to kill the were-wolf,
@@ -451,10 +448,8 @@ constexpr const char* const wquirks[kWolfQuirks] = {
     "Fear of Deep Water                           -4",  // 8
     "Fear of Silver                               -6",  // 9
 };
-constexpr int16_t wquirk_cost[kWolfQuirks] = {3,  -3, 2,  -2, -4,
-                                               -6, -3, -4, -4, -6};
-static_assert(all_quirks_cost(wquirks, wquirk_cost, 45));
-static_assert(range_fields_end_with(wquirks, 4, 5, 45, " will kill"));
+static_assert(all_quirk_texts(wquirks));
+static_assert(range_fields_end_with(wquirks, 4, 5, kQuirkDescription, " will kill"));
 static_assert(range_distinct(wquirks, 0, kWolfQuirks - 1));
 static_assert(same_text(wquirks[0], vquirks[0]) &&
               same_text(wquirks[1], vquirks[1]) &&

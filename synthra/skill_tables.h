@@ -29,11 +29,17 @@ extern const char* const long_skills[kSkillCount];
 inline constexpr int kVampireQuirks = 23;  // entries of vquirks
 inline constexpr int kWolfQuirks = 10;     // entries of wquirks
 
-// Vampire and were-wolf quirks, 47 columns each: the description in 45
-// columns, then the cost as a sign and one digit.
+// Columns of a quirk text's description, before its cost.
+inline constexpr int kQuirkDescription = 45;
+
+// Vampire and were-wolf quirks: the description left-justified in
+// kQuirkDescription columns, then the cost as a sign and one digit.
 extern const char* const vquirks[kVampireQuirks];
 extern const char* const wquirks[kWolfQuirks];
 
-// The cost of each quirk, equal to the number in its text's last columns.
-extern const int16_t vquirk_cost[kVampireQuirks];
-extern const int16_t wquirk_cost[kWolfQuirks];
+// The cost of a quirk, read from the sign and digit that end its text; the
+// texts carry the only record of what each quirk costs.
+constexpr int quirk_cost(const char* text) {
+  const int digit = text[kQuirkDescription + 1] - '0';
+  return text[kQuirkDescription] == '-' ? -digit : digit;
+}

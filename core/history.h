@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "record.h"
+#include "record_parts.h"
 
 // Rolls the years 16 to age - 1 into YE, taking their effects on the money
 // and the statistics; a year that brings a person rolls that person too.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dice.h"
-#include "record.h"
+#include "record_parts.h"
 #include "tables.h"
 
 // Gives a person a random look and motivations: nine d10 rolls, in field
@@ -17,7 +17,7 @@ inline constexpr const char* kFamilyOkay =
 
 // Gives the character a family background: rank, parents, family status,
 // childhood and up to seven siblings, rolled in that order.
-// Both programs' records have these fields.
+// Any record with the fields family, sib and SI will do.
 template <class Record>
 void make_family(Record* Punk) {
   Punk->family[0] = roll_entry(fam_rank);

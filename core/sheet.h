@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "record.h"
+#include "record_parts.h"
 
 // Prints `heading` (when not null) and `prompt`, reads a file name and
 // starts the sheet, asking again while it cannot be created there; a name

@@ -1,10 +1,9 @@
 // Compile-time checks on the constant text tables. Each function is
-// constexpr so that a table's form (sizes, widths, prefixes, costs) is
+// constexpr so that a table's form (sizes, widths, prefixes, tags) is
 // verified by static_asserts beside the table itself.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 // Number of characters of a text, without its terminating NUL.
 constexpr std::size_t text_length(const char* text) {
@@ -73,27 +72,6 @@ constexpr bool is_tagged_name(const char* text, std::size_t width) {
   for (std::size_t i = width + 1; i < n - 1; ++i)
     if (text[i] == '(' || text[i] == ')' || text[i] == ' ') return false;
   return true;
-}
-
-// True when a long skill entry names the short entry's skill, then " - ".
-constexpr bool names_same_skill(const char* long_entry, const char* short_entry,
-                                std::size_t tag_width) {
-  const char* name = short_entry + tag_width;
-  const char* text = long_entry + tag_width;
-  const std::size_t n = field_length(name, text_length(name));
-  for (std::size_t i = 0; i < n; ++i)
-    if (text[i] != name[i]) return false;
-  return begins_with(text + n, " - ") && text[n + 3] != ' ' &&
-         text[n + 3] != '\0';
-}
-
-// True when a quirk text is a description in `width` columns, then `cost`.
-constexpr bool quirk_costs(const char* text, std::size_t width, int cost) {
-  const int magnitude = cost < 0 ? -cost : cost;
-  return text_length(text) == width + 2 && is_printable(text) &&
-         text[0] != ' ' && text[width - 1] == ' ' &&
-         text[width] == (cost < 0 ? '-' : '+') && magnitude <= 9 &&
-         text[width + 1] == '0' + magnitude;
 }
 
 // Number of entries of a table equal to the text.
@@ -210,28 +188,6 @@ constexpr bool bare_at_tagged_elsewhere(const char* const (&table)[N],
     if (listed ? !is_bare_name(table[i]) : !is_tagged_name(table[i], width))
       return false;
   }
-  return true;
-}
-
-// True when long entries `first` to `last` name the short entries' skills.
-template <std::size_t N>
-constexpr bool range_names_same_skills(const char* const (&long_table)[N],
-                                       const char* const (&short_table)[N],
-                                       std::size_t first, std::size_t last,
-                                       std::size_t tag_width) {
-  if (first > last || last >= N) return false;
-  for (std::size_t i = first; i <= last; ++i)
-    if (!names_same_skill(long_table[i], short_table[i], tag_width))
-      return false;
-  return true;
-}
-
-// True when every quirk text carries the cost of the same index.
-template <std::size_t N>
-constexpr bool all_quirks_cost(const char* const (&texts)[N],
-                               const int16_t (&costs)[N], std::size_t width) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (!quirk_costs(texts[i], width, costs[i])) return false;
   return true;
 }
 

@@ -6,7 +6,7 @@
 // repeated entries weight the draw.
 #pragma once
 
-#include "record.h"
+#include "record_parts.h"
 
 inline constexpr int kRoleCount = 45;     // entries of `roles`
 inline constexpr int kPersonChoices = 10; // entries of each person table

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "blocks.h"
-#include "record.h"
+#include "record_parts.h"
 
 namespace sheet {
 

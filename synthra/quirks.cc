@@ -67,11 +67,10 @@ bool apply_quirk(synthra::CP* Punk, int n, SkillLines style) {
   }
 }
 
-void record_quirk(synthra::CP* Punk, QuirkTally& tally, const char* text,
-                  int16_t cost) {
+void record_quirk(synthra::CP* Punk, QuirkTally& tally, const char* text) {
   Punk->QU[tally.count] = text;
   ++tally.count;
-  tally.total += cost;
+  tally.total += quirk_cost(text);
 }
 
 bool choice_ends_dialogue(const synthra::CP* Punk, const QuirkTally& tally,

@@ -3,8 +3,6 @@
 // the end of every choice (the chosen list, a full list, the stop question).
 #pragma once
 
-#include <cstdint>
-
 #include "record.h"
 
 // The running count and cost of the quirks chosen in one dialogue.
@@ -24,9 +22,9 @@ enum class SkillLines { kColumns, kPlain };
 // lowered; a psychic skill never changes). Every other entry is true.
 bool apply_quirk(synthra::CP* Punk, int n, SkillLines style);
 
-// Records quirk `text` of cost `cost` as the next of QU.
-void record_quirk(synthra::CP* Punk, QuirkTally& tally, const char* text,
-                  int16_t cost);
+// Records quirk `text` as the next of QU and adds the cost its text ends
+// with to the tally.
+void record_quirk(synthra::CP* Punk, QuirkTally& tally, const char* text);
 
 // Ends one choice: prints the quirks chosen so far, then either tells the
 // user that no further quirk fits when `room` quirks are chosen, or offers

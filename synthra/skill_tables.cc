@@ -4,7 +4,7 @@
 #include "skill_tables.h"
 
 #include "lines.h"
-#include "table_checks.h"
+#include "skill_table_checks.h"
 
 using sheet::kLongSkillWidth;
 using sheet::kShortSkillWidth;
@@ -435,11 +435,8 @@ constexpr const char* const vquirks[kVampireQuirks] = {
     "Must rest on soil from your birthplace       -4",  // 21
     "Cannot cross running water                   -3",  // 22
 };
-constexpr int16_t vquirk_cost[kVampireQuirks] = {
-    3, -3, 2, -2, -4, -5, -4, -6, -6, -2, -6, -3,
-    -1, -3, -2, -4, -4, -2, 2, -2, -2, -4, -3};
-static_assert(all_quirks_cost(vquirks, vquirk_cost, 45));
-static_assert(range_fields_end_with(vquirks, 4, 10, 45, " will kill"));
+static_assert(all_quirk_texts(vquirks));
+static_assert(range_fields_end_with(vquirks, 4, 10, sheet::kQuirkWidth, " will kill"));
 static_assert(range_distinct(vquirks, 0, kVampireQuirks - 1));
 
 // Were-wolf quirks: 0-3 as for the vampire, 4-5 ways to kill the were-wolf,
@@ -456,10 +453,8 @@ constexpr const char* const wquirks[kWolfQuirks] = {
     "Fear of Deep Water                           -4",  // 8
     "Fear of Silver                               -6",  // 9
 };
-constexpr int16_t wquirk_cost[kWolfQuirks] = {3,  -3, 2,  -2, -4,
-                                               -6, -3, -4, -4, -6};
-static_assert(all_quirks_cost(wquirks, wquirk_cost, 45));
-static_assert(range_fields_end_with(wquirks, 4, 5, 45, " will kill"));
+static_assert(all_quirk_texts(wquirks));
+static_assert(range_fields_end_with(wquirks, 4, 5, sheet::kQuirkWidth, " will kill"));
 static_assert(range_distinct(wquirks, 0, kWolfQuirks - 1));
 static_assert(same_text(wquirks[0], vquirks[0]) &&
               same_text(wquirks[1], vquirks[1]) &&

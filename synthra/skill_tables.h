@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "lines.h"
+
 // The skill tables' entries, by range.
 inline constexpr int kSkillCount = 159;
 inline constexpr int kLastOrdinary = 108;  // 0 to 108: the ordinary skills
@@ -29,11 +31,14 @@ extern const char* const long_skills[kSkillCount];
 inline constexpr int kVampireQuirks = 23;  // entries of vquirks
 inline constexpr int kWolfQuirks = 10;     // entries of wquirks
 
-// Vampire and were-wolf quirks, 47 columns each: the description in 45
-// columns, then the cost as a sign and one digit.
+// Vampire and were-wolf quirks: the description left-justified in the
+// sheet's quirk columns, then the cost as a sign and one digit.
 extern const char* const vquirks[kVampireQuirks];
 extern const char* const wquirks[kWolfQuirks];
 
-// The cost of each quirk, equal to the number in its text's last columns.
-extern const int16_t vquirk_cost[kVampireQuirks];
-extern const int16_t wquirk_cost[kWolfQuirks];
+// The cost of a quirk, read from the sign and digit that end its text; the
+// texts carry the only record of what each quirk costs.
+constexpr int quirk_cost(const char* text) {
+  int cost = 0;
+  return sheet::cost_of(text, cost) ? cost : 0;
+}

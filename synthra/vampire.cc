@@ -52,7 +52,7 @@ void vamp_quirks(synthra::CP* Punk) {
         std::fputs("Quirk number :  ", stdout);
         const int n = checknum(0, kVampireQuirks - 1);
         if (apply_quirk(Punk, n, SkillLines::kColumns)) {
-          record_quirk(Punk, tally, vquirks[n], vquirk_cost[n]);
+          record_quirk(Punk, tally, vquirks[n]);
         }
         done = choice_ends_dialogue(Punk, tally, 3, kQuirks);
       }

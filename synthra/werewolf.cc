@@ -84,7 +84,7 @@ void wolf_quirks(synthra::CP* Punk) {
                 tally.total);
     const int n = checknum(0, kWolfQuirks - 1);
     if (apply_quirk(Punk, n, SkillLines::kPlain)) {
-      record_quirk(Punk, tally, wquirks[n], wquirk_cost[n]);
+      record_quirk(Punk, tally, wquirks[n]);
     }
     done = choice_ends_dialogue(Punk, tally, 2, kWolfQuirkRoom);
   }

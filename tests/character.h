@@ -1,16 +1,14 @@
 // What several synthra tests build: a character at a given point of the
-// creation, and the look-ups and formatting of table texts.
+// creation (the formatting and look-ups of table texts come with text.h).
 #pragma once
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
-#include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "record.h"
+#include "text.h"
 
 // The typical character's primary statistics, INT to BOD.
 inline const std::vector<int> kTypicalStats = {6, 7, 5, 6, 5, 6, 7, 5, 8};
@@ -63,24 +61,4 @@ inline std::vector<int> spend_total(int total) {
     left -= more;
   }
   return values;
-}
-
-// The text a printf format gives.
-[[gnu::format(printf, 1, 2)]] inline std::string formatted(const char* format,
-                                                           ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
-// True when `text` is one of the entries of `table`.
-template <size_t N>
-bool in_table(const std::string& text, const char* const (&table)[N]) {
-  for (const char* entry : table) {
-    if (text == entry) return true;
-  }
-  return false;
 }

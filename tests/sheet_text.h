@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "character.h"
-#include "record.h"
+#include "record_parts.h"
 #include "tables.h"
+#include "text.h"
 
 // A stream in memory: what a block writer wrote, without any file.
 class MemoryFile {

@@ -1,6 +1,9 @@
-// Small text helpers for the tests.
+// Small text helpers for the tests: finding, formatting and looking up texts.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,4 +30,24 @@ inline std::string answers(const std::vector<int>& numbers) {
   std::string text;
   for (int n : numbers) text += std::to_string(n) + "\n";
   return text;
+}
+
+// The text a printf format gives.
+[[gnu::format(printf, 1, 2)]] inline std::string formatted(const char* format,
+                                                           ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+// True when `text` is one of the entries of `table`.
+template <size_t N>
+bool in_table(const std::string& text, const char* const (&table)[N]) {
+  for (const char* entry : table) {
+    if (text == entry) return true;
+  }
+  return false;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "record.h"
+#include "record_parts.h"
 #include "scripted_dice.h"
 #include "tables.h"
 

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "record.h"
+#include "family_record.h"
+#include "record_parts.h"
 #include "scripted_dice.h"
 #include "tables.h"
 
@@ -36,7 +37,7 @@ TEST(MakeFamily, ParentsAndStatusRollsTurnBetweenSixAndSeven) {
   };
   for (const Case& c : cases) {
     ScriptedDice dice(c.rolls);
-    fateline::CP punk{};
+    FamilyRecord punk{};
     make_family(&punk);
     EXPECT_EQ(punk.family[0], fam_rank[1]);
     EXPECT_STREQ(punk.family[1], c.parents);
@@ -54,7 +55,7 @@ TEST(MakeFamily, SiblingRollOfSevenFillsAllSlotsAndEightMeansNone) {
       rolls.insert(rolls.end(), {{4, 1 + i % 4}, {10, 1 + i}, {5, 1 + i % 5}});
     }
     ScriptedDice dice(rolls);
-    synthra::CP punk{};
+    FamilyRecord punk{};
     punk.stat[INT] = 9;
     punk.eb = 1234;
     make_family(&punk);

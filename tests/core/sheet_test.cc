@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "family_record.h"
 #include "scripted_dice.h"
 #include "sheet_text.h"
 #include "tables.h"
@@ -35,7 +36,7 @@ TEST(WriteYears, AgeSixteenHasNoYearAndTwentyEightHasTwelve) {
 }
 
 TEST(WriteFamily, SiblingsAreNumberedFromZeroAndNoneGivesTheOnlyChildLine) {
-  fateline::CP punk{};
+  FamilyRecord punk{};
   fill_family(punk);
   MemoryFile three;
   write_family(three.file(), punk.family, punk.sib, punk.SI);

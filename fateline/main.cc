@@ -7,6 +7,7 @@
 #include "console.h"
 #include "dice.h"
 #include "fate_line.h"
+#include "notice.h"
 #include "output.h"
 #include "record.h"
 
@@ -30,13 +31,8 @@ long long age_argument(const char* text) {
 
 int main(int argc, char** argv) {
   console_start("fateline");
-  std::fputs(
-      "Fateline 2.0 -- A fateline creation program for the CyberPunk RPG.\n"
-      "Written by the Synthra team; freeware, to be copied and shared freely.\n"
-      "CyberPunk is a trademark of its owners, who have not approved this\n"
-      "program; it is an unofficial aid for players and referees.\n"
-      "\n",
-      stdout);
+  print_banner(
+      "Fateline 2.0 -- A fateline creation program for the CyberPunk RPG.\n");
   const long long age = argc == 2 ? age_argument(argv[1]) : 0;
   if (argc != 2 || age < kFirstAge || age > kLastAge) {
     std::fputs(kUsage, stdout);

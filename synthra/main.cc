@@ -6,6 +6,7 @@
 #include "derived.h"
 #include "dice.h"
 #include "fate_line.h"
+#include "notice.h"
 #include "person.h"
 #include "pickup.h"
 #include "points.h"
@@ -22,13 +23,8 @@ synthra::CP Dude;
 // Command-line arguments are ignored.
 int main() {
   console_start("synthra");
-  std::fputs(
-      "Synthra 3.0 -- A character creation program for the CyberPunk RPG.\n"
-      "Written by the Synthra team; freeware, to be copied and shared freely.\n"
-      "CyberPunk is a trademark of its owners, who have not approved this\n"
-      "program; it is an unofficial aid for players and referees.\n"
-      "\n",
-      stdout);
+  print_banner(
+      "Synthra 3.0 -- A character creation program for the CyberPunk RPG.\n");
   seed_dice();
   synthra::CP* Punk = &Dude;
   roll_stats(Punk);

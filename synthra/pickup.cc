@@ -12,16 +12,20 @@ namespace {
 
 // The list runs from entry 0 to the first special ability; the psychic
 // skill entry leads to the psychic purchase instead of being bought.
-constexpr int kLastEntry = kFirstAbility;
-constexpr int kLastPage = final_page(kLastEntry);
-static_assert(kLastPage == 96);
+constexpr PagedMenu kPickupMenu{
+    .first = 0,
+    .last = kFirstAbility,
+    .names = short_skills,
+    .long_names = long_skills,
+    .entry_line = "%d %s\n",
+    .question = "Choose, Forward, Backward, Long/Short Skill Names (c/f/b/l/s)",
+    .number_question = "Skill number :  "};
+static_assert(final_page(kPickupMenu.last) == 96);
 
 constexpr int kMaxLevel = 10;
 
-// Asks for a skill number and sells that skill, or refuses it.
-void choose_skill(synthra::CP* Punk) {
-  std::fputs("Skill number :  ", stdout);
-  const int n = checknum(0, kLastEntry);
+// Sells skill `n`, or refuses it.
+void sell_skill(synthra::CP* Punk, int n) {
   if (holds_skill(Punk, n)) {
     std::fputs("You already have that skill.\n", stdout);
     return;
@@ -44,31 +48,13 @@ void choose_skill(synthra::CP* Punk) {
 
 void pickup_skills(synthra::CP* Punk) {
   std::fputs("Pickup Skills:\n", stdout);
-  int page = 0;
-  const char* const* names = short_skills;
+  MenuPlace place = opening_place(kPickupMenu);
   while (Punk->puskills > 0) {
     if (refuse_when_full(Punk)) return;
-    for (int i = page; i < page + kPageLines; ++i) {
-      std::printf("%d %s\n", i, names[i]);
-    }
-    std::printf("Choose a pickup skill.  You have %d point(s) left.\n",
-                Punk->puskills);
-    std::fputs("Choose, Forward, Backward, Long/Short Skill Names (c/f/b/l/s)",
-               stdout);
-    const char answer = checkchar("fbcls");
-    switch (answer) {
-      case 'f':
-      case 'b':
-        page = turn_page(page, answer, 0, kLastPage);
-        break;
-      case 'l':
-        names = long_skills;
-        break;
-      case 's':
-        names = short_skills;
-        break;
-      default:
-        choose_skill(Punk);
-    }
+    const int n = choose_from_pages(kPickupMenu, place, [Punk] {
+      std::printf("Choose a pickup skill.  You have %d point(s) left.\n",
+                  Punk->puskills);
+    });
+    sell_skill(Punk, n);
   }
 }

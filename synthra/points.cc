@@ -1,40 +1,38 @@
 #include "points.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "careers.h"
 #include "prompt.h"
 #include "skill_tables.h"
+#include "spending.h"
 
 namespace {
 
 constexpr int kBudget = 40;  // skill points to spend on the package
 
+// Each of the ten career entries is given a level from 1 to 10.
+constexpr Spending kDistribution{
+    .entries = kPackageSkills,
+    .lowest = 1,
+    .highest = 10,
+    .short_of_points = "Insufficient points for remaining skills.  Restarting.\n",
+    .points_left_over = "%2d remaining skill points.  Restarting.\n"};
+
 // One pass: ends once all ten have levels summing to exactly 40, starting
 // over whenever that has become impossible.
 void distribute_once(synthra::CP* Punk, bool long_names) {
-  int left = kBudget;
-  int i = 0;
-  while (i < kPackageSkills) {
-    SKILL& entry = Punk->SK[i];
-    if (long_names) std::printf("%s\n", long_skills[entry.name]);
-    std::printf("%2d skill points, %2d skills left->  %s = ", left,
-                kPackageSkills - i, short_skills[entry.name]);
-    entry.level = static_cast<int16_t>(checknum(1, 10));
-    left -= entry.level;
-    const int still_to_come = kPackageSkills - 1 - i;
-    if (left < still_to_come) {
-      std::fputs("Insufficient points for remaining skills.  Restarting.\n",
-                 stdout);
-      left = kBudget;
-      i = 0;
-    } else if (still_to_come == 0 && left != 0) {
-      std::printf("%2d remaining skill points.  Restarting.\n", left);
-      left = kBudget;
-      i = 0;
-    } else {
-      ++i;
-    }
+  const std::vector<int> levels =
+      spend_exactly(kDistribution, kBudget, [Punk, long_names](int i, int left) {
+        const int name = Punk->SK[i].name;
+        if (long_names) std::printf("%s\n", long_skills[name]);
+        std::printf("%2d skill points, %2d skills left->  %s = ", left,
+                    kPackageSkills - i, short_skills[name]);
+      });
+  for (int i = 0; i < kPackageSkills; ++i) {
+    Punk->SK[i].level = static_cast<int16_t>(levels[static_cast<size_t>(i)]);
   }
 }
 

@@ -10,29 +10,33 @@
 
 namespace {
 
-constexpr int kLastRolePage = final_page(kRoleCount - 1);  // 30 to 44
-static_assert(kLastRolePage == 30);
+// The role menu lists and accepts every role.
+constexpr PagedMenu kRoleMenu{.first = 0,
+                               .last = kRoleCount - 1,
+                               .names = roles,
+                               .long_names = nullptr,
+                               .entry_line = "%2d = %s\n",
+                               .question = kPageQuestion,
+                               .number_question = "Role number :  "};
+static_assert(final_page(kRoleMenu.last) == 30);  // 30 to 44
 
 // A Techie completes the package from pages of the TECH skills.
-constexpr int kLastTechPage = final_page(kLastTech);  // 94 to 108
-static_assert(kLastTechPage == 94);
+constexpr PagedMenu kTechMenu{
+    .first = kFirstTech,
+    .last = kLastTech,
+    .names = short_skills,
+    .long_names = long_skills,
+    .entry_line = "%d %s\n",
+    .question = "Choose, Forward, Backward, Long/Short skill names (c/f/b/l/s) ",
+    .number_question = "Skill number :  "};
+static_assert(final_page(kTechMenu.last) == 94);  // 94 to 108
 
 // Shows the role menu page by page until a role number is typed.
 int choose_role() {
-  int start = 0;
-  for (;;) {
-    for (int i = start; i < start + kPageLines; ++i) {
-      std::printf("%2d = %s\n", i, roles[i]);
-    }
+  MenuPlace place = opening_place(kRoleMenu);
+  return choose_from_pages(kRoleMenu, place, [] {
     std::fputs("Pick the role this character will play.\n", stdout);
-    std::fputs("Choose, Forward, Backward (c/f/b) ", stdout);
-    const char answer = checkchar("fbc");
-    if (answer == 'c') {
-      std::fputs("Role number :  ", stdout);
-      return checknum(0, kRoleCount - 1);
-    }
-    start = turn_page(start, answer, 0, kLastRolePage);
-  }
+  });
 }
 
 // True when one of the ten package entries already names `skill`.
@@ -51,31 +55,15 @@ void print_skills_left(int slot) {
 
 // A Techie completes the package with three TECH skills of a paged menu.
 void complete_techie(synthra::CP* Punk) {
-  int start = kFirstTech;
-  const char* const* names = short_skills;
+  MenuPlace place = opening_place(kTechMenu);
   int slot = kFixedSkills;
   while (slot < kPackageSkills) {
-    for (int i = start; i < start + kPageLines; ++i) {
-      std::printf("%d %s\n", i, names[i]);
-    }
-    print_skills_left(slot);
-    std::fputs("Choose, Forward, Backward, Long/Short skill names (c/f/b/l/s) ",
-               stdout);
-    const char answer = checkchar("fbcls");
-    if (answer == 'l') {
-      names = long_skills;
-    } else if (answer == 's') {
-      names = short_skills;
-    } else if (answer == 'c') {
-      std::fputs("Skill number :  ", stdout);
-      const int skill = checknum(kFirstTech, kLastTech);
-      if (held(Punk, skill)) {
-        std::fputs("Invalid skill choice.  Choose another.\n", stdout);
-      } else {
-        Punk->SK[slot++].name = static_cast<int16_t>(skill);
-      }
+    const int skill = choose_from_pages(kTechMenu, place,
+                                        [slot] { print_skills_left(slot); });
+    if (held(Punk, skill)) {
+      std::fputs("Invalid skill choice.  Choose another.\n", stdout);
     } else {
-      start = turn_page(start, answer, kFirstTech, kLastTechPage);
+      Punk->SK[slot++].name = static_cast<int16_t>(skill);
     }
   }
 }

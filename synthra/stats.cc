@@ -1,9 +1,12 @@
 #include "stats.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "dice.h"
 #include "prompt.h"
+#include "spending.h"
 #include "tables.h"
 
 namespace {
@@ -54,29 +57,24 @@ void roll_total(synthra::CP* Punk) {
   std::printf("Character points = %d\n", Punk->total);
 }
 
+// Each of the nine is bought at a value a primary statistic may have.
+constexpr Spending kStatPurchase{
+    .entries = kPrimaryStats,
+    .lowest = kLowest,
+    .highest = kHighest,
+    .short_of_points = "Insufficient points for remaining stats.  Restarting.\n",
+    .points_left_over = "%2d remaining character points.  Restarting.\n"};
+
 // One pass of buying: ends once all nine are bought with exactly `total`
 // points, starting over whenever that has become impossible.
 void buy_once(synthra::CP* Punk) {
-  int left = Punk->total;
-  int i = 0;
-  while (i < kPrimaryStats) {
-    std::printf("%2d character points, %2d stats left->  %s = ", left,
-                kPrimaryStats - i, statistic[i]);
-    Punk->stat[i] = static_cast<int16_t>(checknum(kLowest, kHighest));
-    left -= Punk->stat[i];
-    const int still_to_come = kPrimaryStats - 1 - i;
-    if (left < kLowest * still_to_come) {
-      std::fputs("Insufficient points for remaining stats.  Restarting.\n",
-                 stdout);
-      left = Punk->total;
-      i = 0;
-    } else if (still_to_come == 0 && left != 0) {
-      std::printf("%2d remaining character points.  Restarting.\n", left);
-      left = Punk->total;
-      i = 0;
-    } else {
-      ++i;
-    }
+  const std::vector<int> bought =
+      spend_exactly(kStatPurchase, Punk->total, [](int i, int left) {
+        std::printf("%2d character points, %2d stats left->  %s = ", left,
+                    kPrimaryStats - i, statistic[i]);
+      });
+  for (int i = 0; i < kPrimaryStats; ++i) {
+    Punk->stat[i] = static_cast<int16_t>(bought[static_cast<size_t>(i)]);
   }
 }
 

@@ -11,9 +11,16 @@
 
 namespace {
 
-// The menu pages start at 0 and at the last full page, 8 to 22.
-constexpr int kLastPage = final_page(kVampireQuirks - 1);
-static_assert(kLastPage == 8);
+// The quirk menu lists and accepts every vampire quirk, on pages that start
+// at 0 and at the last full page, 8 to 22.
+constexpr PagedMenu kQuirkMenu{.first = 0,
+                               .last = kVampireQuirks - 1,
+                               .names = vquirks,
+                               .long_names = nullptr,
+                               .entry_line = "%2d = %s\n",
+                               .question = kPageQuestion,
+                               .number_question = "Quirk number :  "};
+static_assert(final_page(kQuirkMenu.last) == 8);
 
 }  // namespace
 
@@ -33,30 +40,17 @@ void vamp_quirks(synthra::CP* Punk) {
   if (Punk->vamp == 0) return;
   std::fputs("Vampire Quirks:\n", stdout);
   QuirkTally tally;
-  int page = 0;
+  MenuPlace place = opening_place(kQuirkMenu);
   for (bool done = false; !done;) {
-    for (int i = page; i < page + kPageLines; ++i) {
-      std::printf("%2d = %s\n", i, vquirks[i]);
+    const int n = choose_from_pages(kQuirkMenu, place, [&tally] {
+      std::fputs("At least 3 quirks, total cost must be zero.\n ", stdout);
+      std::printf("Number of quirks = %d, Total cost = %d.\n", tally.count,
+                  tally.total);
+    });
+    if (apply_quirk(Punk, n, SkillLines::kColumns)) {
+      record_quirk(Punk, tally, vquirks[n]);
     }
-    std::fputs("At least 3 quirks, total cost must be zero.\n ", stdout);
-    std::printf("Number of quirks = %d, Total cost = %d.\n", tally.count,
-                tally.total);
-    std::fputs("Choose, Forward, Backward (c/f/b) ", stdout);
-    const char answer = checkchar("fbc");
-    switch (answer) {
-      case 'f':
-      case 'b':
-        page = turn_page(page, answer, 0, kLastPage);
-        break;
-      default: {
-        std::fputs("Quirk number :  ", stdout);
-        const int n = checknum(0, kVampireQuirks - 1);
-        if (apply_quirk(Punk, n, SkillLines::kColumns)) {
-          record_quirk(Punk, tally, vquirks[n]);
-        }
-        done = choice_ends_dialogue(Punk, tally, 3, kQuirks);
-      }
-    }
+    done = choice_ends_dialogue(Punk, tally, 3, kQuirks);
   }
   Punk->quirks = static_cast<int16_t>(tally.count);
 }

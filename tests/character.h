@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,7 @@ inline std::vector<int> spend_total(int total) {
 }
 
 // True when `text` is one of the entries of `table`.
-template <size_t N>
-bool in_table(const std::string& text, const char* const (&table)[N]) {
+inline bool in_table(const std::string& text, std::span<const char* const> table) {
   for (const char* entry : table) {
     if (text == entry) return true;
   }

@@ -1,10 +1,11 @@
 #include "e2e/sheet_check.h"
 
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string_view>
 
-#include "character.h"
+#include "character.h"  // the tests' in_table
 #include "line_reader.h"
 #include "skill_tables.h"
 #include "tables.h"
@@ -30,10 +31,6 @@ struct Problems {
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-bool begins(const std::string& text, std::string_view prefix) {
-  return text.starts_with(prefix);
 }
 
 // The look and motivation tables, in the sheet's order of the lines.
@@ -74,6 +71,20 @@ void check_family(const sheet::Family& family, Problems& p) {
   }
 }
 
+// Whether `detail` may follow a disaster of `kind`: the fixed details and
+// the stated starts; the other kinds' details are not checked.
+bool detail_fits(const std::string& kind, const std::string& detail) {
+  if (kind == disaster[0]) return detail == "You lost some eb in a bad deal";
+  if (kind == disaster[1]) return detail == "Imprisoned for 6 months";
+  if (kind == disaster[2]) return detail == "You lost 1 point of Reflexes";
+  if (kind == disaster[6]) return detail.starts_with("The accusation is ");
+  if (kind == disaster[9]) {
+    return detail == "A nervous disorder" || detail == "A mental problem" ||
+           detail == "Major psychosis.  Voices, violent, irrational, etc.";
+  }
+  return true;
+}
+
 // A disaster's three lines: its kind, the kind's detail, the reaction; and
 // what the detail took from the money and the statistics.
 void check_disaster(const std::vector<std::string>& lines,
@@ -83,25 +94,8 @@ void check_disaster(const std::vector<std::string>& lines,
   const std::string& kind = lines[0];
   const std::string& detail = lines[1];
   p.expect_in(disaster, kind, where + "disaster kind");
-  const struct {
-    const char* kind;
-    bool (*fits)(const std::string& detail);
-  } details[] = {
-      {disaster[0], [](const std::string& d) { return d == "You lost some eb in a bad deal"; }},
-      {disaster[1], [](const std::string& d) { return d == "Imprisoned for 6 months"; }},
-      {disaster[2], [](const std::string& d) { return d == "You lost 1 point of Reflexes"; }},
-      {disaster[6], [](const std::string& d) { return begins(d, "The accusation is "); }},
-      {disaster[9],
-       [](const std::string& d) {
-         return d == "A nervous disorder" || d == "A mental problem" ||
-                d == "Major psychosis.  Voices, violent, irrational, etc.";
-       }},
-  };
-  for (const auto& rule : details) {
-    if (kind == rule.kind) {
-      p.expect(rule.fits(detail), where + "'" + detail + "' after '" + kind + "'");
-    }
-  }
+  p.expect(detail_fits(kind, detail),
+           where + "'" + detail + "' after '" + kind + "'");
   if (kind == disaster[0]) {
     facts.eb_min_change -= 1000;
     facts.eb_max_change -= 100;
@@ -132,7 +126,7 @@ void check_luck(const std::vector<std::string>& lines, const std::string& where,
     facts.eb_max_change += 1000;
   }
   if (kind == lucky[0] && lines.size() == 2) {
-    p.expect(begins(lines[1], "It's in the "), where + "connection '" + lines[1] + "'");
+    p.expect(lines[1].starts_with("It's in the "), where + "connection '" + lines[1] + "'");
   }
 }
 

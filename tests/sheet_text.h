@@ -1,9 +1,10 @@
-// The texts of the sheet blocks, built from the sheet's formats, for the
-// tests of the sheet writers; and a memory stream to write blocks into.
+// The texts of the sheet blocks, for the tests of the sheet writers, and a
+// memory stream to write blocks into.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "record_parts.h"
@@ -32,10 +33,43 @@ class MemoryFile {
   std::FILE* file_;
 };
 
-// The 17 statistics lines.
-inline std::string stats_block(const int16_t* stat) {
+// Statistics for the sheet writers' tests and the line the sheet shows for
+// each: the name in 25 columns, " = ", and the value in two columns, or
+// more when it needs them; one and two digits, both above and below zero.
+struct StatLine {
+  int16_t value;
+  const char* line;
+};
+inline constexpr StatLine kStatLines[] = {
+    {0, "Intelligence       (INT)  =  0"},
+    {-1, "Reflexes           (REF)  = -1"},
+    {-12, "Cool               (CL)   = -12"},
+    {7, "Technical Ability  (TECH) =  7"},
+    {10, "Luck               (LK)   = 10"},
+    {3, "Attractiveness     (ATT)  =  3"},
+    {8, "Movement Allowance (MA)   =  8"},
+    {5, "Empathy            (EMP)  =  5"},
+    {9, "Body Type          (BOD)  =  9"},
+    {2, "Psyche             (PSY)  =  2"},
+    {1, "Reputation         (REP)  =  1"},
+    {35, "Run                (RUN)  = 35"},
+    {8, "Leap               (LEAP) =  8"},
+    {50, "Humanity           (HUM)  = 50"},
+    {-3, "Body Type Modifier (BTM)  = -3"},
+    {45, "Lift               (LIFT) = 45"},
+    {9, "Save               (SAVE) =  9"},
+};
+static_assert(std::size(kStatLines) == kStats, "a line for every statistic");
+
+// Gives the statistics kStatLines' values.
+inline void set_stats(int16_t* stat) {
+  for (int i = 0; i < kStats; ++i) stat[i] = kStatLines[i].value;
+}
+
+// The 17 statistics lines the sheet shows for kStatLines' values.
+inline std::string stats_lines() {
   std::string s;
-  for (int i = 0; i < kStats; ++i) s += formatted("%s = %2d\n", statistic[i], stat[i]);
+  for (const StatLine& stat : kStatLines) s += std::string(stat.line) + "\n";
   return s;
 }
 

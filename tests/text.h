@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ inline std::string answers(const std::vector<int>& numbers) {
 }
 
 // True when `text` is one of the entries of `table`.
-template <size_t N>
-bool in_table(const std::string& text, const char* const (&table)[N]) {
+inline bool in_table(const std::string& text,
+                     std::span<const char* const> table) {
   for (const char* entry : table) {
     if (text == entry) return true;
   }

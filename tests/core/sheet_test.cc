@@ -49,18 +49,9 @@ TEST(WriteFamily, SiblingsAreNumberedFromZeroAndNoneGivesTheOnlyChildLine) {
 }
 
 TEST(WriteStats, AStatisticBelowZeroKeepsItsSignInTheTwoColumns) {
-  int16_t stat[kStats] = {};
-  stat[REF] = -1;
-  stat[CL] = -12;
-  stat[RUN] = 35;
+  int16_t stat[kStats];
+  set_stats(stat);
   MemoryFile sheet;
   write_stats(sheet.file(), stat);
-  const std::string text = sheet.text();
-  for (const char* line : {"Reflexes           (REF)  = -1\n",
-                           "Cool               (CL)   = -12\n",
-                           "Run                (RUN)  = 35\n",
-                           "Intelligence       (INT)  =  0\n"}) {
-    EXPECT_NE(text.find(line), std::string::npos) << line;
-  }
-  EXPECT_EQ(text, stats_block(stat));
+  EXPECT_EQ(sheet.text(), stats_lines());
 }

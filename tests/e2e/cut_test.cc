@@ -2,7 +2,6 @@
 // ends promptly, prints the dialogue up to the cut, and leaves no sheet.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,12 +56,16 @@ TEST(EndOfInput, CutAfterAnyLineOfAVampireSession) {
   using namespace script;
   const std::string answers = entered_stats(kTypicalStats) + role(4) +
                               even_points() + "y\ne\n7\ny\n";
-  // The vampire's pickup points depend on its class: spend them all on
-  // skills outside the Solo's package, then balance the quirks (+2 -2 +2 -2).
+  // The pickup points are INT + REF, 6 + 7, and what the vampire's class
+  // adds: under this clock the dice make a vampire of the youngest class,
+  // of one year, which adds 6 points a year.
+  // They are spent on skills outside the Solo's package, then the quirks
+  // are balanced (+2 -2 +2 -2).
+  const int points = 6 + 7 + 6;
   const Outcome probe = run(Invocation(SYNTHRA_BIN, {}, answers));
-  const size_t at = probe.out.rfind("You have ");
-  ASSERT_NE(at, std::string::npos);
-  const int points = std::atoi(probe.out.c_str() + at + 9);
+  ASSERT_NE(probe.out.find("Choose a pickup skill.  You have 19 point(s) left."),
+            std::string::npos)
+      << probe.out;
   const std::string purchases = pickups(points, sessions::free_skills());
   cut_everywhere({"vampire", SYNTHRA_BIN, {},
                   answers + purchases + "c\n18\nc\n9\nc\n18\nc\n9\ny\n" +

@@ -16,8 +16,8 @@ const std::string kBanner =
 const std::string kUsage = "Usage: fateline [16 <= age <= 28]\n";
 const std::string kPrompt = "Please enter output file name: ";
 
-Outcome fateline(std::vector<std::string> args, const std::string& input = "\n",
-             long long clock = 1000000000) {
+Outcome run_fateline(std::vector<std::string> args, const std::string& input = "\n",
+                     long long clock = 1000000000) {
   return run(Invocation{FATELINE_BIN, std::move(args), input, clock});
 }
 
@@ -43,7 +43,7 @@ TEST(FatelineCommandLine, BadArgumentsGetTheUsageLineAndStatusZero) {
       {}, {"20", "21"}, {"15"}, {"29"}, {"abc"}, {""}, {"-20"},
       {"65552"}, {"99999999999999999999"}, {"0x14"}};
   for (const auto& args : bad) {
-    const Outcome r = fateline(args);
+    const Outcome r = run_fateline(args);
     expect_banner(r.out);
     EXPECT_EQ(after_banner(r.out), kUsage) << (args.empty() ? "" : args[0]);
     EXPECT_EQ(r.status, 0);
@@ -54,7 +54,7 @@ TEST(FatelineCommandLine, BadArgumentsGetTheUsageLineAndStatusZero) {
 
 TEST(FatelineCommandLine, TheAgeIsReadAsADecimalNumber) {
   for (const std::string arg : {"  20", "+20", "20abc", "020"}) {
-    const Outcome r = fateline({arg});
+    const Outcome r = run_fateline({arg});
     EXPECT_EQ(r.status, 0) << arg;
     EXPECT_EQ(after_banner(r.out), kPrompt) << arg;
     SheetFacts facts;
@@ -66,7 +66,7 @@ TEST(FatelineCommandLine, TheAgeIsReadAsADecimalNumber) {
 TEST(FatelineSheet, FollowsTheSheetFormatAndTheHistoryRules) {
   for (long long clock = 1000000000; clock < 1000000040; ++clock) {
     const int age = 16 + static_cast<int>(clock % 13);
-    const Outcome r = fateline({std::to_string(age)}, "\n", clock);
+    const Outcome r = run_fateline({std::to_string(age)}, "\n", clock);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.files(), std::vector<std::string>{"lifefile"});
@@ -76,19 +76,20 @@ TEST(FatelineSheet, FollowsTheSheetFormatAndTheHistoryRules) {
     for (const std::string& p : problems) ADD_FAILURE() << clock << ": " << p;
     EXPECT_EQ(facts.age, age);
     // The statistics start at 0: only the history's losses show.
-    for (int s = 0; s < 17; ++s) {
+    for (size_t s = 0; s < 17; ++s) {
       const int lost = s == 1 ? facts.ref_lost : s == 2 ? facts.cl_lost
                        : s == 5 ? facts.att_lost : 0;
-      EXPECT_EQ(facts.stat[s], -lost) << clock << " statistic " << s;
+      EXPECT_EQ(facts.character.stat[s], -lost) << clock << " statistic " << s;
     }
-    EXPECT_GE(facts.eb, facts.eb_min_change) << clock;
-    EXPECT_LE(facts.eb, facts.eb_max_change) << clock;
-    EXPECT_EQ(facts.eb % 100, 0) << clock;
+    const int eb = facts.character.money;
+    EXPECT_GE(eb, facts.eb_min_change) << clock;
+    EXPECT_LE(eb, facts.eb_max_change) << clock;
+    EXPECT_EQ(eb % 100, 0) << clock;
   }
 }
 
 TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
-  const Outcome young = fateline({"16"});
+  const Outcome young = run_fateline({"16"});
   const std::string sheet = young.file("lifefile");
   SheetFacts facts;
   EXPECT_TRUE(check_fateline_sheet(sheet, facts).empty());
@@ -96,7 +97,7 @@ TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
   EXPECT_EQ(sheet.find("Fateline"), std::string::npos);
   EXPECT_EQ(sheet.substr(sheet.size() - 2), "\n\n");  // ends after the family
 
-  const Outcome old = fateline({"28"});
+  const Outcome old = run_fateline({"28"});
   const std::string full = old.file("lifefile");
   EXPECT_TRUE(check_fateline_sheet(full, facts).empty());
   EXPECT_EQ(facts.age, 28);
@@ -104,10 +105,10 @@ TEST(FatelineSheet, AgesSixteenAndTwentyEightBoundTheHistory) {
 }
 
 TEST(FatelineSheet, TheClockAloneDecidesTheRun) {
-  const Outcome a = fateline({"28"}, "\n", 1000000000);
-  const Outcome b = fateline({"28"}, "\n", 1000000000);
-  const Outcome later = fateline({"28"}, "\n", 1000000000 + 65536);
-  const Outcome other = fateline({"28"}, "\n", 1000000001);
+  const Outcome a = run_fateline({"28"}, "\n", 1000000000);
+  const Outcome b = run_fateline({"28"}, "\n", 1000000000);
+  const Outcome later = run_fateline({"28"}, "\n", 1000000000 + 65536);
+  const Outcome other = run_fateline({"28"}, "\n", 1000000001);
   EXPECT_EQ(a.file("lifefile"), b.file("lifefile"));
   EXPECT_EQ(a.file("lifefile"), later.file("lifefile"));  // same low 16 bits
   EXPECT_NE(a.file("lifefile"), other.file("lifefile"));
@@ -124,7 +125,7 @@ TEST(FatelineFileName, TypedNamesLoseTheirBlanksAndShortOnesFallBack) {
       {std::string(60, 'n') + "\n", std::string(60, 'n')},
   };
   for (const Case& c : cases) {
-    const Outcome r = fateline({"17"}, c.input);
+    const Outcome r = run_fateline({"17"}, c.input);
     EXPECT_EQ(r.status, 0) << c.input;
     EXPECT_EQ(r.files(), std::vector<std::string>{c.file}) << c.input;
     EXPECT_EQ(after_banner(r.out), kPrompt);
@@ -163,7 +164,7 @@ TEST(FatelineFileName, AFileThatCannotBeCreatedIsAskedForAgain) {
 }
 
 TEST(FatelineFileName, EndOfInputAfterAFailedNameEndsWithStatusOne) {
-  const Outcome r = fateline({"18"}, "no/such/place\n");
+  const Outcome r = run_fateline({"18"}, "no/such/place\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines_of(r.err).size(), 1u);
   EXPECT_TRUE(r.files().empty());
@@ -172,7 +173,7 @@ TEST(FatelineFileName, EndOfInputAfterAFailedNameEndsWithStatusOne) {
 }
 
 TEST(FatelineFileName, AWriteErrorIsReportedAndFailsTheRun) {
-  const Outcome r = fateline({"28"}, "/dev/full\n");
+  const Outcome r = run_fateline({"28"}, "/dev/full\n");
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> err = lines_of(r.err);
   ASSERT_EQ(err.size(), 1u);

@@ -1,335 +1,297 @@
 #include "e2e/sheet_check.h"
 
+#include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <span>
+#include <string_view>
 
-#include "character.h"
-#include "e2e/runner.h"
+#include "character.h"  // the tests' in_table
+#include "line_reader.h"
 #include "skill_tables.h"
 #include "tables.h"
+#include "text_sheet.h"
 
 namespace {
 
-bool begins(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+using Table = std::span<const char* const>;
 
-// The text after a 26-column label and ":  ", or "" with a problem.
-std::string after_label(const std::vector<std::string>& lines, size_t i,
-                        const char* label, std::vector<std::string>& problems) {
-  const std::string head = std::string(label) + ":  ";
-  if (i >= lines.size() || !begins(lines[i], head.c_str())) {
-    problems.push_back("line " + std::to_string(i + 1) + ": expected label '" +
-                       label + "'");
-    return "";
+// The problems found so far; each names where on the sheet it was seen.
+struct Problems {
+  std::vector<std::string>& list;
+
+  void expect(bool ok, const std::string& what) {
+    if (!ok) list.push_back(what);
   }
-  return lines[i].substr(head.size());
-}
-
-// The nine look and motivation lines, the first labelled `wear`.
-size_t check_look(const std::vector<std::string>& lines, size_t i,
-                  const char* wear, std::vector<std::string>& problems) {
-  struct Row {
-    const char* label;
-    const char* const* table;
-  };
-  const Row rows[9] = {
-      {wear, clothes},
-      {"Hair                      ", hairstyle},
-      {"Affectations              ", affectations},
-      {"Ethnicity                 ", ethnicity},
-      {"Personality Traits        ", per_trait},
-      {"Person valued most        ", val_person},
-      {"Idea you value most       ", val_idea},
-      {"Feelings about most people", feel_people},
-      {"Most valued possession    ", val_thing}};
-  for (const Row& row : rows) {
-    const std::string text = after_label(lines, i++, row.label, problems);
-    bool found = false;
-    for (int k = 0; k < 10; ++k) found = found || text == row.table[k];
-    if (!found) problems.push_back("line " + std::to_string(i) + ": '" + text + "' not in its table");
+  // A problem unless `text` is an entry of `table`.
+  void expect_in(Table table, const std::string& text, const std::string& where) {
+    expect(in_table(text, table), where + ": '" + text + "' is not in its table");
   }
-  return i;
+};
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
-size_t check_person(const std::vector<std::string>& lines, size_t i,
-                    std::vector<std::string>& problems) {
-  const std::string sex =
-      after_label(lines, i++, "Sex (Change if desired)   ", problems);
-  if (sex != "Male" && sex != "Female") problems.push_back("bad sex " + sex);
-  if (!in_table(after_label(lines, i++, "Their role                ", problems),
-                roles)) {
-    problems.push_back("line " + std::to_string(i) + ": not a role");
+// The look and motivation tables, in the sheet's order of the lines.
+void check_look(const sheet::Look& look, const std::string& whose,
+                Problems& p) {
+  const Table tables[sheet::kLookLines] = {
+      clothes, hairstyle, affectations, ethnicity, per_trait,
+      val_person, val_idea, feel_people, val_thing};
+  for (int k = 0; k < sheet::kLookLines; ++k) {
+    p.expect_in(tables[k], look[static_cast<size_t>(k)],
+                whose + " look line " + std::to_string(k + 1));
   }
-  return check_look(lines, i, "Clothing                  ", problems);
 }
 
-}  // namespace
+void check_person(const sheet::Person& person, const std::string& where,
+                  Problems& p) {
+  p.expect_in(gender, person.sex, where + "the sex of the person met");
+  p.expect_in(roles, person.role, where + "the role of the person met");
+  check_look(person.look, where + "the person met's", p);
+}
 
-size_t check_stats(const std::vector<std::string>& lines, size_t from,
-                   SheetFacts& facts, std::vector<std::string>& problems) {
-  for (int s = 0; s < 17; ++s) {
-    const size_t i = from + s;
-    const std::string head = std::string(statistic[s]) + " = ";
-    if (i >= lines.size() || !begins(lines[i], head.c_str()) ||
-        lines[i].size() < head.size() + 2) {
-      problems.push_back("statistic line " + std::to_string(s));
-      continue;
+void check_family(const sheet::Family& family, Problems& p) {
+  const std::array<std::string, 4>& line = family.lines;
+  p.expect_in(fam_rank, line[0], "family rank");
+  p.expect(line[1] == "Both parents are living" || in_table(line[1], parents_bad),
+           "parents: '" + line[1] + "'");
+  p.expect(line[2] == "Family status is okay even if parents are missing or dead" ||
+               in_table(line[2], fam_tragedy),
+           "family status: '" + line[2] + "'");
+  p.expect_in(child_envir, line[3], "childhood");
+  p.expect(family.siblings.size() <= 7, "more than 7 siblings");
+  for (size_t n = 0; n < family.siblings.size(); ++n) {
+    const sheet::Sibling& sibling = family.siblings[n];
+    const std::string where = "sibling #" + std::to_string(n);
+    p.expect_in(gender, sibling.sex, where + " sex");
+    p.expect_in(older, sibling.age, where + " age");
+    p.expect_in(sib_feel, sibling.feeling, where + " feeling");
+  }
+}
+
+// Whether `detail` may follow a disaster of `kind`: the fixed details and
+// the stated starts; the other kinds' details are not checked.
+bool detail_fits(const std::string& kind, const std::string& detail) {
+  if (kind == disaster[0]) return detail == "You lost some eb in a bad deal";
+  if (kind == disaster[1]) return detail == "Imprisoned for 6 months";
+  if (kind == disaster[2]) return detail == "You lost 1 point of Reflexes";
+  if (kind == disaster[6]) return detail.starts_with("The accusation is ");
+  if (kind == disaster[9]) {
+    return detail == "A nervous disorder" || detail == "A mental problem" ||
+           detail == "Major psychosis.  Voices, violent, irrational, etc.";
+  }
+  return true;
+}
+
+// A disaster's three lines: its kind, the kind's detail, the reaction; and
+// what the detail took from the money and the statistics.
+void check_disaster(const std::vector<std::string>& lines,
+                    const std::string& where, SheetFacts& facts, Problems& p) {
+  p.expect(lines.size() == 3, where + "a disaster has three lines");
+  if (lines.size() != 3) return;
+  const std::string& kind = lines[0];
+  const std::string& detail = lines[1];
+  p.expect_in(disaster, kind, where + "disaster kind");
+  p.expect(detail_fits(kind, detail),
+           where + "'" + detail + "' after '" + kind + "'");
+  if (kind == disaster[0]) {
+    facts.eb_min_change -= 1000;
+    facts.eb_max_change -= 100;
+  }
+  if (kind == disaster[2]) facts.ref_lost += 1;
+  if (detail == "Horribly disfigured from accident") facts.att_lost += 5;
+  if (detail == "A nervous disorder") facts.ref_lost += 1;
+  if (detail == "A mental problem") facts.cl_lost += 1;
+  if (detail == "Major psychosis.  Voices, violent, irrational, etc.") {
+    facts.cl_lost += 1;
+    facts.ref_lost += 1;
+  }
+  p.expect_in(gonna_do, lines[2], where + "reaction");
+}
+
+// A stroke of luck: its kind, then a detail line unless it brought money.
+void check_luck(const std::vector<std::string>& lines, const std::string& where,
+                SheetFacts& facts, Problems& p) {
+  p.expect(!lines.empty(), where + "a stroke of luck names its kind");
+  if (lines.empty()) return;
+  const std::string& kind = lines[0];
+  p.expect_in(lucky, kind, where + "luck kind");
+  const bool money = kind == lucky[1] || kind == lucky[2];
+  p.expect(lines.size() == (money ? 1u : 2u),
+           where + "'" + kind + (money ? "' has no detail line" : "' has one detail line"));
+  if (money) {
+    facts.eb_min_change += 100;
+    facts.eb_max_change += 1000;
+  }
+  if (kind == lucky[0] && lines.size() == 2) {
+    p.expect(lines[1].starts_with("It's in the "), where + "connection '" + lines[1] + "'");
+  }
+}
+
+// The kinds of year whose further lines are each drawn from a table.
+struct YearKind {
+  const char* heading;
+  std::vector<Table> lines;
+  bool person;
+};
+
+const YearKind kDrawnYears[] = {
+    {"Made an enemy", {enemy, cause, whatcha_do, resources}, true},
+    {"Made a friend", {buddy}, true},
+    {"Tragic love affair", {tragic_love, mutual_feel}, true},
+    {"Love affair with problems", {problem_love, mutual_feel}, true},
+    {"Happy love affair", {}, false},
+    {"Fast affairs and hot dates", {}, false},
+    {"Nothing happened this year", {}, false},
+};
+
+void check_year(const sheet::Year& year, int age, SheetFacts& facts,
+                Problems& p) {
+  const std::string where = "year " + std::to_string(age) + ": ";
+  bool person = false;
+  if (year.heading == "Disaster Strikes") {
+    check_disaster(year.lines, where, facts, p);
+  } else if (year.heading == "You get lucky") {
+    check_luck(year.lines, where, facts, p);
+  } else {
+    const YearKind* kind = nullptr;
+    for (const YearKind& k : kDrawnYears) {
+      if (year.heading == k.heading) kind = &k;
     }
-    facts.stat[s] = std::atoi(lines[i].c_str() + head.size());
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%s = %2d", statistic[s], facts.stat[s]);
-    if (lines[i] != expected) problems.push_back("statistic format: " + lines[i]);
-  }
-  return from + 17;
-}
-
-size_t check_family(const std::vector<std::string>& lines, size_t i,
-                    std::vector<std::string>& problems) {
-  auto expect = [&](bool ok, const std::string& what) {
-    if (!ok) problems.push_back("line " + std::to_string(i + 1) + ": " + what);
-  };
-  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
-  expect(at(i) == "Family Background", "family heading");
-  expect(in_table(at(i + 1), fam_rank), "family rank");
-  expect(at(i + 2) == "Both parents are living" || in_table(at(i + 2), parents_bad),
-         "parents");
-  expect(at(i + 3) == "Family status is okay even if parents are missing or dead" ||
-             in_table(at(i + 3), fam_tragedy),
-         "family status");
-  expect(in_table(at(i + 4), child_envir), "childhood");
-  i += 5;
-  if (at(i) == "You are an only child") return i + 1;
-  int n = 0;
-  for (; begins(at(i), "Sibling #"); ++i, ++n) {
-    char sex[16], rel[16];
-    const std::string line = at(i);
-    const std::string head = "Sibling #" + std::to_string(n) + "\t";
-    expect(begins(line, head.c_str()), "sibling number");
-    const std::string rest = line.substr(std::min(line.size(), head.size()));
-    if (std::sscanf(rest.c_str(), "%15s %15s", sex, rel) != 2 || rest.size() < 22) {
-      expect(false, "sibling line");
-      continue;
+    p.expect(kind != nullptr, where + "kind '" + year.heading + "'");
+    if (kind == nullptr) return;
+    person = kind->person;
+    p.expect(year.lines.size() == kind->lines.size(),
+             where + std::to_string(year.lines.size()) + " lines after '" +
+                 year.heading + "'");
+    for (size_t k = 0; k < year.lines.size() && k < kind->lines.size(); ++k) {
+      p.expect_in(kind->lines[k], year.lines[k],
+                  where + "line " + std::to_string(k + 2));
     }
-    expect((std::strcmp(sex, "Male") == 0 || std::strcmp(sex, "Female") == 0), "sibling sex");
-    char columns[64];
-    std::snprintf(columns, sizeof columns, "%-10s %-10s ", sex, rel);
-    expect(rest.substr(0, 22) == columns, "sibling columns");
-    expect(in_table(std::string(rel), older), "sibling age");
-    expect(in_table(rest.substr(22), sib_feel), "sibling feeling");
   }
-  expect(n >= 1 && n <= 7, "1 to 7 siblings or an only child");
-  return i;
+  p.expect(year.has_person == person,
+           where + (person ? "no person met" : "a person met in a year that brings none"));
+  if (year.has_person) check_person(year.person, where, p);
 }
 
-void check_years(const std::vector<std::string>& lines, size_t i,
-                 SheetFacts& facts, std::vector<std::string>& problems) {
-  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
-  auto expect = [&](bool ok, const std::string& what) {
-    if (!ok) problems.push_back("line " + std::to_string(i + 1) + ": " + what);
-  };
-  int year = 16;
-  for (; i < lines.size(); ++year) {
-    char head[32];
-    std::snprintf(head, sizeof head, "Fateline %2d:  ", year);
-    expect(begins(at(i), head), std::string("year header ") + head);
-    const std::string first = at(i).substr(std::min(at(i).size(), std::strlen(head)));
-    ++i;
-    bool person = false;
-    if (first == "Disaster Strikes") {
-      const std::string kind = at(i++);
-      expect(in_table(kind, disaster), "disaster kind");
-      const std::string detail = at(i++);
-      if (kind == disaster[0]) {
-        expect(detail == "You lost some eb in a bad deal", "debt line");
-        facts.eb_min_change -= 1000;
-        facts.eb_max_change -= 100;
-      }
-      if (kind == disaster[2]) {
-        expect(detail == "You lost 1 point of Reflexes", "illness line");
-        facts.ref_lost += 1;
-      }
-      if (detail == "Horribly disfigured from accident") facts.att_lost += 5;
-      if (detail == "A nervous disorder") facts.ref_lost += 1;
-      if (detail == "A mental problem") facts.cl_lost += 1;
-      if (detail == "Major psychosis.  Voices, violent, irrational, etc.") {
-        facts.cl_lost += 1;
-        facts.ref_lost += 1;
-      }
-      expect(in_table(at(i++), gonna_do), "reaction");
-    } else if (first == "You get lucky") {
-      const std::string kind = at(i++);
-      expect(in_table(kind, lucky), "luck kind");
-      if (kind == lucky[1] || kind == lucky[2]) {
-        facts.eb_min_change += 100;
-        facts.eb_max_change += 1000;
-      } else {
-        expect(!at(i).empty(), "luck detail");
-        ++i;
-      }
-    } else if (first == "Made an enemy") {
-      expect(in_table(at(i++), enemy), "enemy");
-      expect(in_table(at(i++), cause), "cause");
-      expect(in_table(at(i++), whatcha_do), "enemy's reaction");
-      expect(in_table(at(i++), resources), "resources");
-      person = true;
-    } else if (first == "Made a friend") {
-      expect(in_table(at(i++), buddy), "friend");
-      person = true;
-    } else if (first == "Tragic love affair") {
-      expect(in_table(at(i++), tragic_love), "tragedy");
-      expect(in_table(at(i++), mutual_feel), "mutual feelings");
-      person = true;
-    } else if (first == "Love affair with problems") {
-      expect(in_table(at(i++), problem_love), "problem");
-      expect(in_table(at(i++), mutual_feel), "mutual feelings");
-      person = true;
-    } else {
-      expect(first == "Happy love affair" || first == "Fast affairs and hot dates" ||
-                 first == "Nothing happened this year",
-             "year kind '" + first + "'");
+void check_history(const std::vector<sheet::Year>& history, SheetFacts& facts,
+                   Problems& p) {
+  for (size_t k = 0; k < history.size(); ++k) {
+    check_year(history[k], 16 + static_cast<int>(k), facts, p);
+  }
+  facts.age = 16 + static_cast<int>(history.size());
+}
+
+// The entry of the skill table of `names` that the skill is, or -1: its
+// tag, and its text from the tag's seven columns on, without the padding.
+int skill_entry(const sheet::Skill& skill, sheet::SkillNames names) {
+  const bool short_names = names == sheet::SkillNames::short_names;
+  const char* const* table = short_names ? short_skills : long_skills;
+  const std::string tag = "(" + skill.category + ")";
+  const std::string text =
+      short_names ? skill.name : skill.name + " - " + skill.description;
+  for (int k = 0; k < kSkillCount; ++k) {
+    const std::string_view entry = table[k];
+    if (entry.starts_with(tag) && trimmed(entry.substr(7)) == text) return k;
+  }
+  return -1;
+}
+
+// True when the quirk is an entry of `table` (its description in the 45
+// columns before the cost) at that entry's cost.
+bool quirk_in(const sheet::Quirk& quirk, Table table) {
+  for (const char* entry : table) {
+    if (trimmed(std::string_view(entry).substr(0, 45)) == quirk.text &&
+        quirk_cost(entry) == quirk.cost) {
+      return true;
     }
-    if (person) i = check_person(lines, i, problems);
-    expect(at(i) == "", "blank line after the year");
-    ++i;
   }
-  facts.age = year;
+  return false;
 }
 
-std::vector<std::string> check_fateline_sheet(const std::string& sheet,
-                                              SheetFacts& facts) {
-  std::vector<std::string> problems;
-  if (sheet.empty() || sheet.back() != '\n') problems.push_back("sheet does not end with a line feed");
-  const std::vector<std::string> lines = lines_of(sheet);
-  size_t i = check_stats(lines, 0, facts, problems);
-  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
-  if (at(i) != "") problems.push_back("blank line after the statistics");
-  const std::string money = "Starting Eurobucks        :  ";
-  if (!begins(at(i + 1), money.c_str())) problems.push_back("money line");
-  facts.eb = std::atoi(at(i + 1).c_str() + std::min(at(i + 1).size(), money.size()));
-  if (at(i + 1) != money + std::to_string(facts.eb)) problems.push_back("money format");
-  if (at(i + 2) != "") problems.push_back("blank line after the money");
-  i = check_family(lines, i + 3, problems);
-  if (at(i) != "") problems.push_back("blank line after the family");
-  check_years(lines, i + 1, facts, problems);
-  return problems;
-}
-
-namespace {
-
-bool is_quirk_text(const std::string& text) {
+// A quirk line is a vampire's or were-wolf's quirk at its cost, or one of
+// the were-creatures' fixed notes.
+bool is_quirk(const sheet::Quirk& quirk) {
   static const char* const notes[] = {
       "Silver weapons do not cause addition damage.",
       "During full moon:  REF +2, BOD +2, STUN -4, for 10 turns.",
       "During full moon:  -1 pt EMP/day until you have killed.",
       "+2 Awareness bonus when dealing with smell or hearing.",
       "Silver weapons cause 5 times normal damage."};
-  return in_table(text, vquirks) || in_table(text, wquirks) ||
-         in_table(text, notes);
+  if (!quirk.has_cost) return in_table(quirk.text, notes);
+  return quirk_in(quirk, vquirks) || quirk_in(quirk, wquirks);
+}
+
+void check_quirks(const std::vector<sheet::Quirk>& quirks, const char* whose,
+                  Problems& p) {
+  for (const sheet::Quirk& quirk : quirks) {
+    p.expect(is_quirk(quirk), std::string(whose) + " quirk '" + quirk.text + "'");
+  }
+}
+
+void check_character(const sheet::Character& c, SheetFacts& facts,
+                     Problems& p) {
+  p.expect_in(roles, c.role, "role");
+  check_look(c.look, "the character's", p);
+  p.expect(c.skills.size() >= 10 && c.skills.size() <= 120,
+           std::to_string(c.skills.size()) + " skills, not 10 to 120");
+  for (const sheet::Skill& skill : c.skills) {
+    const int entry = skill_entry(skill, c.names);
+    p.expect(entry >= 0, "skill '(" + skill.category + ") " + skill.name +
+                             "' is not in its table");
+    facts.skills.push_back(SkillFact{entry, skill.level});
+  }
+  check_quirks(c.vampire.quirks, "vampire", p);
+  check_quirks(c.lycanthrope.quirks, "lycanthrope", p);
+  check_quirks(c.were_wolf.quirks, "were-wolf", p);
+}
+
+// Reads `text` with synthra-sheet's reader: the reader's own error, or
+// empty when it read one whole sheet and nothing after it.
+std::string read_sheet(const std::string& text, sheet::Character& character) {
+  std::string bytes = text;
+  std::FILE* stream = fmemopen(bytes.data(), bytes.size(), "r");
+  if (stream == nullptr) return "cannot read the sheet from memory";
+  std::string error;
+  {
+    sheet::LineReader in(stream, "sheet");
+    if (!sheet::read_text(in, character)) {
+      error = in.error();
+    } else if (in.peek() != nullptr) {
+      error = "sheet:" + std::to_string(in.number()) + ": a second sheet follows";
+    }
+  }
+  std::fclose(stream);
+  return error;
+}
+
+std::vector<std::string> check_sheet(const std::string& text,
+                                     sheet::Program program, SheetFacts& facts) {
+  std::vector<std::string> problems;
+  Problems p{problems};
+  facts = SheetFacts{};
+  const std::string error = read_sheet(text, facts.character);
+  if (!error.empty()) return {error};
+  const sheet::Character& c = facts.character;
+  const bool synthra = program == sheet::Program::synthra;
+  p.expect(c.program == program,
+           synthra ? "a fateline sheet, not synthra's" : "a synthra sheet, not fateline's");
+  if (c.program == sheet::Program::synthra) check_character(c, facts, p);
+  check_family(c.family, p);
+  check_history(c.history, facts, p);
+  return problems;
 }
 
 }  // namespace
 
-std::vector<std::string> check_synthra_sheet(const std::string& sheet,
+std::vector<std::string> check_fateline_sheet(const std::string& text,
+                                              SheetFacts& facts) {
+  return check_sheet(text, sheet::Program::fateline, facts);
+}
+
+std::vector<std::string> check_synthra_sheet(const std::string& text,
                                              SheetFacts& facts) {
-  std::vector<std::string> problems;
-  if (sheet.empty() || sheet.back() != '\n') problems.push_back("sheet does not end with a line feed");
-  const std::vector<std::string> lines = lines_of(sheet);
-  auto at = [&](size_t k) { return k < lines.size() ? lines[k] : std::string("<eof>"); };
-  auto expect = [&](bool ok, size_t k, const std::string& what) {
-    if (!ok) problems.push_back("line " + std::to_string(k + 1) + ": " + what);
-  };
-  size_t i = check_stats(lines, 0, facts, problems);
-  auto next_is = [&](const char* text, const char* what) {
-    expect(at(i) == text, i, what);
-    ++i;
-  };
-  expect(at(i) == "", i, "blank line after the statistics");
-  const std::string money = "Starting Eurobucks        :  ";
-  ++i;
-  expect(begins(at(i), money.c_str()), i, "money line");
-  facts.eb = std::atoi(at(i).c_str() + std::min(at(i).size(), money.size()));
-  expect(at(i) == money + std::to_string(facts.eb), i, "money format");
-  ++i;
-  const std::string wage = "Your monthly wage         :  ";
-  facts.wage_line = at(i);
-  expect(at(i) == "You are unemployed" ||
-             (begins(at(i), wage.c_str()) &&
-              at(i) == wage + std::to_string(std::atoi(at(i).c_str() + wage.size()))),
-         i, "wage line");
-  ++i;
-  const std::string role = "Your role                 :  ";
-  facts.role = at(i).substr(std::min(at(i).size(), role.size()));
-  expect(begins(at(i), role.c_str()) && in_table(facts.role, roles), i,
-         "role line");
-  i = check_look(lines, i + 1, "Wear                      ", problems);
-  expect(at(i) == "", i, "blank line after the look");
-  ++i;
-  int skills = 0;
-  for (; i < lines.size() && !at(i).empty(); ++i, ++skills) {
-    const std::string line = at(i);
-    facts.skills.push_back(line);
-    bool ok = false;
-    for (int k = 0; k < kSkillCount && !ok; ++k) {
-      for (const char* name : {short_skills[k], long_skills[k]}) {
-        const std::string head = std::string(name) + " ";
-        if (begins(line, head.c_str()) && line.size() == head.size() + 2) {
-          char level[8];
-          std::snprintf(level, sizeof level, "%-2d", std::atoi(line.c_str() + head.size()));
-          ok = ok || line.substr(head.size()) == level;
-        }
-      }
-    }
-    expect(ok, i, "skill line '" + line + "'");
-  }
-  expect(skills >= 10 && skills <= 120, i, "10 to 120 skills");
-  expect(at(i) == "", i, "blank line after the skills");
-  i = check_family(lines, i + 1, problems);
-  expect(at(i) == "", i, "blank line after the family");
-  ++i;
-  const size_t natures_from = i;
-  auto quirk_lines = [&]() {
-    while (is_quirk_text(at(i))) ++i;
-  };
-  if (at(i) == "You are a vampire.") {
-    ++i;
-    for (const char* head : {"You have ", "You must feed every ", "You heal "}) {
-      expect(begins(at(i), head), i, std::string("vampire line ") + head);
-      ++i;
-    }
-    quirk_lines();
-  } else {
-    next_is("You are not a vampire.", "vampire line");
-  }
-  if (at(i) == "You are a lycanthrope.") {
-    ++i;
-    quirk_lines();
-  } else {
-    next_is("You are not a lycanthrope.", "lycanthrope line");
-  }
-  if (at(i) == "You are a were-wolf.") {
-    ++i;
-    quirk_lines();
-    expect(begins(at(i), "You have ") && at(i).find(" Were-Wolf Years.") != std::string::npos, i, "were-wolf years");
-    ++i;
-    next_is("You must kill 3 times each full moon.", "kill line");
-    expect(begins(at(i), "You heal "), i, "heal line");
-    ++i;
-  } else {
-    next_is("You are not a were-wolf.", "were-wolf line");
-  }
-  if (at(i) == "You have psychic powers.") {
-    ++i;
-    expect(begins(at(i), "PsyCat = "), i, "psychic category");
-    ++i;
-  } else {
-    next_is("You do not have psychic powers.", "psychic line");
-  }
-  for (size_t k = natures_from; k < i && k < lines.size(); ++k) {
-    facts.natures.push_back(lines[k]);
-  }
-  expect(at(i) == "", i, "blank line after the natures");
-  check_years(lines, i + 1, facts, problems);
-  return problems;
+  return check_sheet(text, sheet::Program::synthra, facts);
 }

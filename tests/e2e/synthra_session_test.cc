@@ -11,7 +11,6 @@
 #include "e2e/script.h"
 #include "e2e/sessions.h"
 #include "e2e/sheet_check.h"
-#include "skill_tables.h"
 #include "tables.h"
 #include "text.h"
 
@@ -23,26 +22,23 @@ const std::vector<int> kPickups = {19, 21};
 using sessions::kClock;
 using sessions::run_synthra;
 
-std::string skill_line(int name, int level) {
-  return formatted("%s %-2d", short_skills[name], level);
-}
-
 // What a Solo session must have written: the nine primary statistics as
-// typed, rolled or bought, and the skill lines in order.
+// typed, rolled or bought, and the skills (entries of the short table) with
+// their levels, in order.
 struct Expected {
   std::vector<int> primaries;
-  std::vector<std::string> skills;
+  std::vector<SkillFact> skills;
 };
 
 // A Solo with ten 4s, then the pickup points (INT + REF) spent on
 // kPickups at up to 10 each.
 Expected solo(const std::vector<int>& primaries) {
   Expected expected{primaries, {}};
-  for (int name : kSolo) expected.skills.push_back(skill_line(name, 4));
+  for (int name : kSolo) expected.skills.push_back({name, 4});
   int points = primaries[0] + primaries[1];
   for (size_t i = 0; points > 0; ++i) {
     const int level = points < 10 ? points : 10;
-    expected.skills.push_back(skill_line(kPickups[i], level));
+    expected.skills.push_back({kPickups[i], level});
     points -= level;
   }
   return expected;
@@ -67,25 +63,24 @@ void expect_sheet(const Outcome& r, const Expected& expected, SheetFacts& facts)
   for (const std::string& p : check_synthra_sheet(r.file("charfile"), facts)) {
     ADD_FAILURE() << p;
   }
+  const sheet::Character& c = facts.character;
   EXPECT_EQ(facts.age, 20);
-  EXPECT_EQ(facts.role, "Solo");
-  EXPECT_TRUE(facts.wage_line == "Your monthly wage         :  2000" ||
-              facts.wage_line == "You are unemployed")
-      << facts.wage_line;
+  EXPECT_EQ(c.role, "Solo");
+  EXPECT_TRUE(!c.employed || c.wage == 2000) << c.wage;  // or unemployed
   EXPECT_EQ(facts.skills, expected.skills);
-  EXPECT_EQ(facts.natures,
-            (std::vector<std::string>{"You are not a vampire.",
-                                      "You are not a lycanthrope.",
-                                      "You are not a were-wolf.",
-                                      "You do not have psychic powers."}));
+  EXPECT_EQ(c.names, sheet::SkillNames::short_names);
+  EXPECT_FALSE(c.vampire.present);
+  EXPECT_FALSE(c.lycanthrope.present);
+  EXPECT_FALSE(c.were_wolf.present);
+  EXPECT_FALSE(c.psychic.present);
   const std::vector<int>& p = expected.primaries;
   const int btm[11] = {0, 0, 0, -1, -1, -2, -2, -2, -3, -3, -4};  // by BOD
   const int stat[17] = {p[0], p[1] - facts.ref_lost, p[2] - facts.cl_lost,
                         p[3], p[4], p[5] - facts.att_lost, p[6], p[7], p[8],
                         0, 1, p[6] * 5, p[6] / 4, p[7] * 10, btm[p[8]],
                         p[8] * 5, p[8]};
-  for (int s = 0; s < 17; ++s) {
-    EXPECT_EQ(facts.stat[s], stat[s]) << statistic[s];
+  for (size_t s = 0; s < 17; ++s) {
+    EXPECT_EQ(c.stat[s], stat[s]) << statistic[s];
   }
 }
 
@@ -119,12 +114,12 @@ TEST(SynthraSession, TheTypicalSessionWritesTheFullSheet) {
   // One to three months of the Solo's 2000, changed by what the years did.
   bool explained = false;
   for (int months = 1; months <= 3; ++months) {
-    const int change = facts.eb - months * 2000;
+    const int change = facts.character.money - months * 2000;
     explained = explained ||
                 (change >= facts.eb_min_change && change <= facts.eb_max_change &&
                  change % 100 == 0);
   }
-  EXPECT_TRUE(explained) << facts.eb;
+  EXPECT_TRUE(explained) << facts.character.money;
   // The ordinary steps speak in the driver's order.
   size_t at = 0;
   for (const char* heading :

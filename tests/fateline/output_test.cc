@@ -13,8 +13,7 @@ using FatelineOutputTest = StdinTest;
 
 TEST_F(FatelineOutputTest, TheSheetHasStatisticsMoneyFamilyAndYearsInOrder) {
   fateline::CP punk{};
-  punk.stat[REF] = -1;
-  punk.stat[CL] = -12;
+  set_stats(punk.stat);
   punk.eb = -700;
   punk.age = 18;
   fill_family(punk);
@@ -29,7 +28,7 @@ TEST_F(FatelineOutputTest, TheSheetHasStatisticsMoneyFamilyAndYearsInOrder) {
   }
   EXPECT_EQ(printed(), "Please enter output file name: ");
   EXPECT_EQ(contents_of(dir / "mysheet"),
-            stats_block(punk.stat) + "\nStarting Eurobucks        :  -700\n\n" +
+            stats_lines() + "\nStarting Eurobucks        :  -700\n\n" +
                 family_block() + "\n" + friend_block(gender[1], roles[0]) +
                 "Fateline 17:  Nothing happened this year\n\n");
 }

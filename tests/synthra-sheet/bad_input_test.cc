@@ -55,6 +55,9 @@ struct Case {
   const char* what;
   std::string input;
   std::string message;  // the line on standard error, after "synthra-sheet: "
+  // The message is only its start: the JSON parser's own words follow,
+  // which differ between the versions of the library the build accepts.
+  bool parser_words_follow = false;
 };
 
 std::vector<Case> cases() {
@@ -107,16 +110,13 @@ std::vector<Case> cases() {
        "in:" + std::to_string(lines_of(life).size() + 1) +
            ": expected a year (\"Fateline N:  ...\"), the end of the sheet or "
            "the next sheet"},
-      {"invalid JSON", "{\"format\": }",
-       "in:1:12: invalid JSON: syntax error while parsing value - unexpected "
-       "'}'; expected '[', '{', or a literal"},
+      {"invalid JSON", "{\"format\": }", "in:1:12: invalid JSON: ", true},
       {"JSON cut short", life_json.dump().substr(0, 100),
-       "in:1:101: invalid JSON: syntax error while parsing value - invalid "
-       "string: missing closing quote; last read: '\"Both paren'"},
-      {"a number too large for any value", "[1E400]",
-       "in: invalid JSON: number overflow parsing '1E400'"},
+       "in:1:101: invalid JSON: ", true},
+      {"a number too large for any value", "[1E400]", "in: invalid JSON: ",
+       true},
       {"a member too large for any value", "{\"money\": -1E400}",
-       "in: invalid JSON: number overflow parsing '-1E400'"},
+       "in: invalid JSON: ", true},
       {"not a character", "[1]", "in: at /0: expected a character object"},
       {"an empty array", "[]",
        "in: an empty array: expected at least one character"},
@@ -169,7 +169,15 @@ TEST(BadInput, EachGetsOneLineStatusOneAndNoOutput) {
       const Outcome o = tool({format, "in"}, dir.path());
       EXPECT_EQ(o.status, 1) << format;
       EXPECT_EQ(o.out, "") << format;
-      EXPECT_EQ(o.err, "synthra-sheet: " + c.message + "\n") << format;
+      const std::string start = "synthra-sheet: " + c.message;
+      if (c.parser_words_follow) {
+        EXPECT_EQ(o.err.rfind(start, 0), 0u) << format << ": " << o.err;
+        EXPECT_GT(o.err.size(), start.size() + 1) << format << ": " << o.err;
+        EXPECT_EQ(lines_of(o.err).size(), 1u) << format << ": " << o.err;
+        EXPECT_EQ(o.err.back(), '\n') << format;
+      } else {
+        EXPECT_EQ(o.err, start + "\n") << format;
+      }
       const Outcome to_file = tool({format, "-o", "out", "in"}, dir.path());
       EXPECT_EQ(to_file.status, 1);
       EXPECT_EQ(to_file.files(), (std::vector<std::string>{"in", "out"}));

@@ -16,7 +16,7 @@ namespace {
 // A vampire lawyer of age 16 with three skills and two quirks.
 synthra::CP lawyer() {
   synthra::CP punk{};
-  for (int i = 0; i < kStats; ++i) punk.stat[i] = static_cast<int16_t>(i + 1);
+  set_stats(punk.stat);
   punk.eb = 34500;
   punk.wage = 11500;
   punk.role = 16;
@@ -80,7 +80,7 @@ TEST_F(SynthraOutputTest, TheSheetHasTheCharacterSkillsAndNatures) {
               "Output long or short skill names? (l/s) "
               "Invalid input -- not one of ls  Retry: ");
     EXPECT_EQ(contents_of(dir / "full"),
-              stats_block(punk.stat) + "\n" +
+              stats_lines() + "\n" +
                   "Starting Eurobucks        :  34500\n" + c.wage_line +
                   "Your role                 :  " + roles[16] + "\n" +
                   look_block(punk.ME, "Wear                      ") + "\n" +

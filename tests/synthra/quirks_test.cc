@@ -9,7 +9,6 @@
 #include "character.h"
 #include "skill_tables.h"
 #include "stdin_fixture.h"
-#include "tables.h"
 #include "vampire.h"
 #include "werewolf.h"
 #include "text.h"
@@ -29,12 +28,21 @@ synthra::CP quirky() {
   return punk;
 }
 
-std::string stat_list(const synthra::CP& punk) {
-  std::string list;
-  for (int i = 0; i < 10; ++i) {
-    list += formatted("%d %-s %3d\n", i, statistic[i], punk.stat[i]);
-  }
-  return list;
+// The statistics list a quirk dialogue prints for quirky(): the number,
+// the name in its 25 columns, a space and the value in three columns.
+const char* const kQuirkyList[10] = {
+    "0 Intelligence       (INT)    2\n", "1 Reflexes           (REF)    3\n",
+    "2 Cool               (CL)     4\n", "3 Technical Ability  (TECH)   5\n",
+    "4 Luck               (LK)     6\n", "5 Attractiveness     (ATT)    7\n",
+    "6 Movement Allowance (MA)     8\n", "7 Empathy            (EMP)    9\n",
+    "8 Body Type          (BOD)   10\n", "9 Psyche             (PSY)    2\n"};
+
+// That list with the INT line and the PSY line given.
+std::string stat_list(const char* int_line = kQuirkyList[0],
+                      const char* psy_line = kQuirkyList[9]) {
+  std::string list = int_line;
+  for (int i = 1; i < 9; ++i) list += kQuirkyList[i];
+  return list + psy_line;
 }
 
 }  // namespace
@@ -44,16 +52,23 @@ using ApplyQuirkTest = StdinTest;
 TEST_F(ApplyQuirkTest, StatisticEntriesStopAtExactlyTenAndExactlyOne) {
   struct Case {
     int entry, value, after;
+    const char* listed;  // the PSY line of the list
   } cases[] = {
-      {0, 9, 10},  {0, 10, 10},  // exactly 10 is not raised
-      {0, 11, 12},               // above 10 (an age class's gift) still is
-      {1, 2, 1},   {1, 1, 1},    // exactly 1 is not lowered
-      {1, 0, -1},                // below 1 still is
+      // exactly 10 is not raised
+      {0, 9, 10, "9 Psyche             (PSY)    9\n"},
+      {0, 10, 10, "9 Psyche             (PSY)   10\n"},
+      // above 10 (an age class's gift) still is
+      {0, 11, 12, "9 Psyche             (PSY)   11\n"},
+      // exactly 1 is not lowered
+      {1, 2, 1, "9 Psyche             (PSY)    2\n"},
+      {1, 1, 1, "9 Psyche             (PSY)    1\n"},
+      // below 1 still is
+      {1, 0, -1, "9 Psyche             (PSY)    0\n"},
   };
   for (const Case& c : cases) {
     synthra::CP punk = quirky();
     punk.stat[PSY] = static_cast<int16_t>(c.value);
-    const std::string list = stat_list(punk);
+    const std::string list = stat_list(kQuirkyList[0], c.listed);
     feed("9\n");
     capture();
     EXPECT_EQ(apply_quirk(&punk, c.entry, SkillLines::kColumns),
@@ -198,7 +213,7 @@ using WolfQuirksTest = StdinTest;
 
 TEST_F(VampQuirksTest, ThreeBalancedQuirksBringTheStopQuestion) {
   synthra::CP punk = vampire();
-  const std::string stats = stat_list(punk);
+  const std::string stats = stat_list();
   feed("c\n0\n0\nc\n9\nc\n12\ny\n");
   capture();
   vamp_quirks(&punk);
@@ -250,7 +265,7 @@ TEST_F(VampQuirksTest, TheStopQuestionWaitsForAZeroTotal) {
 TEST_F(VampQuirksTest, ARefusedChangeIsNotRecordedAndSaysNothing) {
   synthra::CP punk = vampire();
   punk.stat[INT] = 10;
-  const std::string stats = stat_list(punk);
+  const std::string stats = stat_list("0 Intelligence       (INT)   10\n");
   feed("c\n0\n0\nc\n18\nc\n12\nc\n12\ny\n");
   capture();
   vamp_quirks(&punk);
@@ -296,10 +311,8 @@ TEST_F(VampQuirksTest, OnlyAVampireHasTheDialogue) {
 
 TEST_F(WolfQuirksTest, RepeatedChoicesCountAgainAndTheNotesFollow) {
   synthra::CP punk = were_wolf();
-  const std::string first = stat_list(punk);
-  synthra::CP raised = punk;
-  raised.stat[INT] = 3;
-  const std::string second = stat_list(raised);
+  const std::string first = stat_list();
+  const std::string second = stat_list("0 Intelligence       (INT)    3\n");
   feed("0\n0\n0\n0\n5\ny\n");
   capture();
   wolf_quirks(&punk);

@@ -1,8 +1,8 @@
 // Where the prompts' standard input comes from, one block at a time.
 //
 // The console build reads file descriptor 0 (stdin_block.cc); a build that
-// has no such descriptor to wait on (the web page) links its own definition
-// beside the program, and the linker then leaves this one out.
+// has no such descriptor to wait on (the web page) gives core its own
+// definition in place of that one (CORE_PLATFORM in core/CMakeLists.txt).
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each for a number of seconds: the
-# prompt readers, and synthra-sheet's sheet and JSON readers.
+# Builds the fuzz targets (fuzz/CMakeLists.txt) with libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a
+# number of seconds: the prompt readers, and synthra-sheet's sheet and JSON
+# readers.
 #
 # Usage: fuzz/run.sh [SECONDS]   (default 60; builds into build-fuzz/ beside
 # fuzz/, or into $FUZZ_DIR; prints the fuzzer's summary lines and keeps its
@@ -35,22 +36,14 @@ if ! probe; then
   probe || { echo "clang++ -fsanitize=fuzzer does not link" >&2; exit 1; }
 fi
 
-clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root/core" \
-  "$here/prompt_fuzz.cc" "$root/core/prompt.cc" "$root/core/console.cc" \
-  "$root/core/replace_file.cc" "$root/core/stdin_block.cc" \
-  -o "$work/prompt_fuzz"
-
-sheet_sources=()
-for source in "$root"/synthra-sheet/*.cc; do
-  [ "$(basename "$source")" = main.cc ] || sheet_sources+=("$source")
-done
-clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root/core" -I"$root/synthra-sheet" \
-  "$here/sheet_fuzz.cc" "${sheet_sources[@]}" "$root/core/tables.cc" \
-  -o "$work/sheet_fuzz"
+# The fuzz targets from the libraries the programs are built from, with the
+# sanitizers and libFuzzer's coverage in every object (SYNTHRA_FUZZ), at
+# -g -O1: quick to run, with stacks that still read as the source does.
+cmake -S "$root" -B "$work" -DCMAKE_CXX_COMPILER=clang++ -DSYNTHRA_FUZZ=ON \
+  -DSYNTHRA_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  >/dev/null
+cmake --build "$work" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" \
+  --target prompt_fuzz sheet_fuzz
 
 mkdir -p "$work/corpus" "$work/sheet-corpus"
 cd "$work"

@@ -26,7 +26,7 @@ class TextWriter : public Writer {
 class JsonWriter : public Writer {
  public:
   explicit JsonWriter(bool array) : array_(array) {}
-  void hold_array() { array_ = true; }
+  void hold_array() override { array_ = true; }
   void add(const Character& c) override {
     if (!array_ && !first_) {
       first_ = c;
@@ -159,11 +159,6 @@ std::unique_ptr<Writer> make_writer(Format format, bool several) {
       break;
   }
   return std::make_unique<HtmlWriter>();
-}
-
-void hold_array(Writer& writer) {
-  if (auto* json_writer = dynamic_cast<JsonWriter*>(&writer))
-    json_writer->hold_array();
 }
 
 bool is_json_start(int first) {

@@ -20,6 +20,9 @@ class Writer {
   virtual ~Writer() = default;
   virtual void add(const Character& character) = 0;
   virtual void end() = 0;
+  // Told that an input held an array. Only JSON's shape follows from it
+  // (the output is then an array too), so the other formats ignore it.
+  virtual void hold_array() {}
   // The text written and not yet taken.
   const std::string& pending() const { return buffer_; }
   // Forgets the pending text, once the caller has written it out.
@@ -32,9 +35,6 @@ class Writer {
 // A writer of `format`; `several` when the run has more than one input, so
 // JSON is an array whatever each input holds.
 std::unique_ptr<Writer> make_writer(Format format, bool several);
-
-// Tells the JSON writer that an input held an array, so the output is one.
-void hold_array(Writer& writer);
 
 // True when an input that begins with the byte `first` is JSON (an object
 // or an array, perhaps after white space); any other input is text sheets.

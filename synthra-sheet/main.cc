@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
           writer->add(c);
           if (writer->pending().size() >= (1 << 16)) write_pending();
         },
-        error, [&] { sheet::hold_array(*writer); });
+        error, [&] { writer->hold_array(); });
     if (stream != stdin) std::fclose(stream);
     if (!read) return give_up(error);
   }

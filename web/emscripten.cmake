@@ -1,6 +1,7 @@
 # What the web build (under emcmake) needs before the programs' folders are
 # read: libraries the host has as headers only, found where emscripten's
-# own search, limited to its sysroot, would not look.
+# own search, limited to its sysroot, would not look; the size the modules
+# are optimised for; and core's platform.
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cmake/nlohmann_json CACHE PATH
     "nlohmann's JSON library for the web build")
 
@@ -8,3 +9,12 @@ set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cmake/nlohmann_json CACHE PATH
 # emscripten's allocators.
 add_compile_options(-Oz)
 add_link_options(-Oz -sMALLOC=emmalloc)
+
+# What core takes from the page in place of a console's: standard input
+# from the page, and the kernel headers core includes that emscripten lacks.
+add_library(web_platform OBJECT ${CMAKE_CURRENT_LIST_DIR}/stdin_page.cc)
+target_include_directories(web_platform
+  INTERFACE ${CMAKE_CURRENT_LIST_DIR}/compat
+  PRIVATE $<TARGET_PROPERTY:core,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(web_platform PRIVATE synthra_flags)
+set(CORE_PLATFORM web_platform)

@@ -118,4 +118,12 @@ TEST(SheetCommandLine, OneInputOfOneCharacterIsAnObjectElseAnArray) {
   EXPECT_EQ(tool({"--json", "spaced-one.json"}, "", dir).out, one.out);
   EXPECT_EQ(tool({"--text", "array.json", "one.json", "life"}, "", dir).out,
             life + life + life + life);
+  // An array of one character stays an array of its one element, written
+  // as each element of `several` is; as text it is just the sheet.
+  const std::size_t element_size = (several.out.size() - 11) / 2;
+  const std::string element = several.out.substr(4, element_size);
+  write_file(dir + "/array-of-one.json", "[" + one.out + "]");
+  EXPECT_EQ(tool({"--json", "array-of-one.json"}, "", dir).out,
+            "[\n  " + element + "\n]\n");
+  EXPECT_EQ(tool({"--text", "array-of-one.json"}, "", dir).out, life);
 }

@@ -36,6 +36,9 @@ import cdp  # noqa: E402
 # 2026-01-01 00:00:00 UTC, the clock of the README's examples.
 NEW_YEAR = 1767225600
 
+# The page's title, with the package's version the build put in it.
+TITLE = "Synthra 3.0 -- character creation for the CyberPunk RPG"
+
 STATS = "e\ns\n6\n7\n5\n6\n5\n6\n7\n5\n8\ny\nn\n"
 SOLO = "c\n4\ns\n" + "4\n" * 10 + "y\n"
 TYPICAL = STATS + SOLO + "n\nn\nn\n" + "c\n19\n10\nc\n21\n3\n" + "20\n\ns\n"
@@ -267,6 +270,7 @@ def run_case(args, browser, case, scratch):
         page.send("Network.enable")
         page.send("Page.navigate", {"url": page_url(args, case)})
         page.wait_for("window.synthra && (window.synthra.waiting || window.synthra.status !== null)")
+        check("page title", page.evaluate("document.title"), TITLE)
         if page.evaluate("window.synthra.waiting"):
             # The first question shows before any answer, though it ends
             # without a line feed.

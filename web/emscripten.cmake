@@ -16,5 +16,5 @@ add_library(web_platform OBJECT ${CMAKE_CURRENT_LIST_DIR}/stdin_page.cc)
 target_include_directories(web_platform
   INTERFACE ${CMAKE_CURRENT_LIST_DIR}/compat
   PRIVATE $<TARGET_PROPERTY:core,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(web_platform PRIVATE synthra_flags)
+target_link_libraries(web_platform PRIVATE build_flags)
 set(CORE_PLATFORM web_platform)

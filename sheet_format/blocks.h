@@ -85,8 +85,9 @@ void put_family(std::string& out, const Family& family);
 // the person met, and the empty line that ends it.
 void put_year(std::string& out, int age, const Year& year);
 
-// Appends the vampire, lycanthrope, were-wolf and psychic lines, each
-// nature's positive or negative form.
+// Appends the vampire, lycanthrope, were-wolf and psychic lines: for each
+// nature present its lines and quirks, for each absent one its negative
+// line alone.
 void put_natures(std::string& out, const Vampire& vampire,
                  const Lycanthrope& lycanthrope, const WereWolf& were_wolf,
                  const Psychic& psychic);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dice.h"
 #include "blocks.h"
+#include "dice.h"
 #include "prompt.h"
 #include "sheet.h"
 #include "skill_tables.h"
@@ -39,29 +39,15 @@ void write_skills(std::FILE* file, const synthra::CP* Punk,
   write_text(file, text);
 }
 
-namespace {
-
-// The quirk list as each nature that has it shows it.
-std::vector<sheet::Quirk> quirks_of(const synthra::CP* Punk) {
+void write_natures(std::FILE* file, const synthra::CP* Punk) {
+  // One quirk list, which every nature the character has shows whole.
   std::vector<sheet::Quirk> quirks;
   for (int i = 0; i < Punk->quirks; ++i)
     quirks.push_back(sheet::quirk_of(Punk->QU[i]));
-  return quirks;
-}
-
-}  // namespace
-
-void write_natures(std::FILE* file, const synthra::CP* Punk) {
-  const std::vector<sheet::Quirk> quirks = quirks_of(Punk);
-  const bool vampire = Punk->vamp != 0;
-  const bool lycanthrope = Punk->wolf == kLycanthrope;
-  const bool were_wolf = Punk->wolf == kFullWereWolf;
   std::string text;
-  sheet::put_natures(
-      text,
-      {vampire, Punk->VY, Punk->feed, Punk->heal, vampire ? quirks : std::vector<sheet::Quirk>{}},
-      {lycanthrope, lycanthrope ? quirks : std::vector<sheet::Quirk>{}},
-      {were_wolf, were_wolf ? quirks : std::vector<sheet::Quirk>{}, Punk->VY, Punk->heal},
-      {Punk->psy != 0, Punk->psycat});
+  sheet::put_natures(text, {Punk->vamp != 0, Punk->VY, Punk->feed, Punk->heal, quirks},
+                     {Punk->wolf == kLycanthrope, quirks},
+                     {Punk->wolf == kFullWereWolf, quirks, Punk->VY, Punk->heal},
+                     {Punk->psy != 0, Punk->psycat});
   write_text(file, text);
 }

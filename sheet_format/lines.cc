@@ -144,17 +144,16 @@ void put_skill_entry(std::string& out, std::string_view entry, int level) {
 }
 
 void put_skill(std::string& out, const Skill& skill, SkillNames names) {
-  std::string entry;
-  put_padded(entry, "(" + skill.category + ")", kTagWidth);
+  std::string text;
+  put_padded(text, "(" + skill.category + ")", kTagWidth);
+  text += skill.name;
   if (names == SkillNames::long_names) {
-    entry += skill.name;
-    entry += kDescriptionDash;
-    entry += skill.description;
-  } else {
-    entry += skill.name;
+    text += kDescriptionDash;
+    text += skill.description;
   }
-  put_padded(out, entry, skill_width(names));
-  put_skill_entry(out, "", skill.level);
+  std::string entry;
+  put_padded(entry, text, skill_width(names));
+  put_skill_entry(out, entry, skill.level);
 }
 
 bool skill_names_of(std::string_view line, SkillNames& names) {

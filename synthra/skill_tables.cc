@@ -3,7 +3,6 @@
 // as the short ones, and the quirk costs written into the texts.
 #include "skill_tables.h"
 
-#include "lines.h"
 #include "skill_table_checks.h"
 
 using sheet::kLongSkillWidth;

@@ -28,11 +28,6 @@ struct Problems {
   }
 };
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The look and motivation tables, in the sheet's order of the lines.
 void check_look(const sheet::Look& look, const std::string& whose,
                 Problems& p) {
@@ -194,7 +189,7 @@ int skill_entry(const sheet::Skill& skill, sheet::SkillNames names) {
       short_names ? skill.name : skill.name + " - " + skill.description;
   for (int k = 0; k < kSkillCount; ++k) {
     const std::string_view entry = table[k];
-    if (entry.starts_with(tag) && trimmed(entry.substr(7)) == text) return k;
+    if (entry.starts_with(tag) && sheet::trim_right(entry.substr(7)) == text) return k;
   }
   return -1;
 }
@@ -203,7 +198,7 @@ int skill_entry(const sheet::Skill& skill, sheet::SkillNames names) {
 // columns before the cost) at that entry's cost.
 bool quirk_in(const sheet::Quirk& quirk, Table table) {
   for (const char* entry : table) {
-    if (trimmed(std::string_view(entry).substr(0, 45)) == quirk.text &&
+    if (sheet::trim_right(std::string_view(entry).substr(0, 45)) == quirk.text &&
         quirk_cost(entry) == quirk.cost) {
       return true;
     }

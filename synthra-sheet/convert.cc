@@ -1,10 +1,10 @@
 #include "convert.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "html_sheet.h"
+#include "json_reader.h"
 #include "json_sheet.h"
 #include "line_reader.h"
 #include "text_sheet.h"
@@ -12,8 +12,6 @@
 namespace sheet {
 
 namespace {
-
-using nlohmann::json;
 
 class TextWriter : public Writer {
  public:
@@ -82,69 +80,16 @@ class HtmlWriter : public Writer {
   int count_ = 0;
 };
 
-// "name:LINE:COLUMN: invalid JSON: ..." from the parser's message, or
-// "name: invalid JSON: ..." when it gives no place (a number too large).
-std::string json_syntax_error(const std::string& name, const char* what) {
-  std::string message = what;
-  int line = 0, column = 0;
-  const std::size_t at = message.find(" at line ");
-  if (at != std::string::npos &&
-      std::sscanf(message.c_str() + at, " at line %d, column %d", &line,
-                  &column) == 2) {
-    const std::size_t colon = message.find(": ", at);
-    return name + ":" + std::to_string(line) + ":" + std::to_string(column) +
-           ": invalid JSON: " +
-           (colon == std::string::npos ? message : message.substr(colon + 2));
-  }
-  const std::size_t bracket = message.find("] ");
-  return name + ": invalid JSON: " +
-         (bracket == std::string::npos ? message : message.substr(bracket + 2));
-}
-
-bool read_json(std::FILE* stream, const std::string& name,
-               const std::function<void(const Character&)>& each,
-               std::string& error, const std::function<void()>& on_array) {
-  bool array = false;
-  std::size_t index = 0;
-  // In an array each element is read, handed on and dropped as soon as it
-  // is complete, so one character at a time is held.
-  auto element = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (depth == 0 && event == json::parse_event_t::array_start) {
-      array = true;
-      if (on_array) on_array();
-      return true;
-    }
-    if (!array || depth != 1) return true;
-    if (event != json::parse_event_t::object_end &&
-        event != json::parse_event_t::array_end &&
-        event != json::parse_event_t::value)
-      return true;
-    Character c;
-    const std::string where = std::string(1, '/') + std::to_string(index);
-    if (error.empty() && from_json(parsed, name, where, c, error))
-      each(c);
-    ++index;
-    return false;
-  };
-  json document;
-  try {
-    document = json::parse(stream, element);
-  } catch (const json::exception& e) {  // a syntax error, a number too large
-    error = json_syntax_error(name, e.what());
-    return false;
-  }
-  if (!error.empty()) return false;
-  if (array) {
-    if (index == 0) {
-      error = name + ": an empty array: expected at least one character";
-      return false;
-    }
-    return true;
-  }
-  Character c;
-  if (!from_json(document, name, "", c, error)) return false;
-  each(c);
-  return true;
+// Takes a UTF-8 byte-order mark off the start of the stream, as an editor
+// may save one there; any other bytes are left to be read.
+void skip_byte_order_mark(std::FILE* stream) {
+  static constexpr unsigned char mark[] = {0xEF, 0xBB, 0xBF};
+  int taken[3];
+  std::size_t n = 0;
+  while (n < 3 && (taken[n] = getc_unlocked(stream)) == mark[n]) ++n;
+  if (n == 3) return;
+  if (taken[n] != EOF) std::ungetc(taken[n], stream);
+  while (n > 0) std::ungetc(mark[--n], stream);
 }
 
 }  // namespace
@@ -169,6 +114,7 @@ bool is_json_start(int first) {
 bool read_input(std::FILE* stream, const std::string& name,
                 const std::function<void(const Character&)>& each,
                 std::string& error, const std::function<void()>& on_array) {
+  skip_byte_order_mark(stream);
   const int first = getc_unlocked(stream);
   if (first != EOF) std::ungetc(first, stream);
   if (is_json_start(first)) return read_json(stream, name, each, error, on_array);

@@ -118,7 +118,10 @@ bool JsonPull::fail(std::string_view what) {
   // The place is the next byte, the one that does not fit; the quote holds
   // the bytes before it and a few after.
   error_ = ":" + std::to_string(line_) + ":" + std::to_string(column_) +
-           ": invalid JSON: " + std::string(what);
+           ": invalid JSON: ";
+  if (look() == EOF && what.rfind("the input ends", 0) != 0)
+    error_ += "the input ends too soon: ";
+  error_ += what;
   std::string around;
   for (std::size_t i = taken_ > kContext ? taken_ - kContext : 0; i < taken_; ++i)
     around += recent_[i % kContext];
@@ -230,14 +233,16 @@ bool JsonPull::string_bytes(std::string& out, std::size_t keep,
     const int c = look();
     if (c == EOF) return fail("the input ends inside a text");
     if (c < 0x20) return fail("a control character inside a text");
+    if (c >= 0x80) {
+      if (!utf8_sequence(out, keep, longer)) return false;
+      continue;
+    }
     take();
     if (c == '"') return true;
     if (c == '\\') {
       if (!escape(out, keep, longer)) return false;
-    } else if (c < 0x80) {
+    } else {
       keep_byte(out, keep, longer, static_cast<char>(c));
-    } else if (!utf8_tail(c, out, keep, longer)) {
-      return false;
     }
   }
 }
@@ -287,8 +292,9 @@ bool JsonPull::escape(std::string& out, std::size_t keep, bool& longer) {
   return true;
 }
 
-bool JsonPull::utf8_tail(int lead, std::string& out, std::size_t keep,
-                         bool& longer) {
+bool JsonPull::utf8_sequence(std::string& out, std::size_t keep,
+                             bool& longer) {
+  const int lead = look();
   // The length of the sequence and the least code point it may carry, so
   // overlong forms and surrogates are refused.
   int more = 0;
@@ -302,6 +308,7 @@ bool JsonPull::utf8_tail(int lead, std::string& out, std::size_t keep,
   } else {
     return fail("bytes that are not UTF-8 inside a text");
   }
+  take();
   for (int i = 0; i < more; ++i) {
     const int c = look();
     if (c == EOF || (c & 0xC0) != 0x80)

@@ -75,7 +75,7 @@ class JsonPull {
   bool string_bytes(std::string& out, std::size_t keep, bool& longer);
   bool escape(std::string& out, std::size_t keep, bool& longer);
   bool hex4(unsigned& value);
-  bool utf8_tail(int lead, std::string& out, std::size_t keep, bool& longer);
+  bool utf8_sequence(std::string& out, std::size_t keep, bool& longer);
   bool fail(std::string_view what);
 
   std::FILE* stream_;

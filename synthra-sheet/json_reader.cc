@@ -427,6 +427,18 @@ bool read_person(Reader& r, const std::string& where, Person& person) {
   return true;
 }
 
+// An event line of a year: not empty, which would end the year, and not
+// the first line of the person met.
+bool event_line(Reader& r, const std::string& where, const std::string& line) {
+  std::string unused;
+  if (line.empty()) return r.fail(where, "expected a line that is not empty");
+  if (match(kSex, line, unused))
+    return r.fail(where, "expected a line that does not begin " +
+                             describe(Form{kSex.before}) +
+                             ", as the person met does");
+  return true;
+}
+
 bool read_history(Reader& r, const std::string& where,
                   std::vector<Year>& history) {
   static constexpr std::string_view members[] = {
@@ -441,12 +453,17 @@ bool read_history(Reader& r, const std::string& where,
     if (!r.object(w, members, seen, [&](std::size_t i, const std::string& wm) {
           switch (i) {
             case 0: return r.integer(wm, age, expected, expected);
-            case 1: return r.text(wm, heading_room, year.heading);
+            case 1:
+              return r.text(wm, heading_room, year.heading) &&
+                     (!year.heading.empty() ||
+                      r.fail(wm, "expected a heading that is not empty"));
             case 2:
               return r.array(wm, kMaxEvents - 1,
                              [&](std::size_t, const std::string& wl) {
                                std::string line;
-                               if (!r.text(wl, kMaxLineBytes, line)) return false;
+                               if (!r.text(wl, kMaxLineBytes, line) ||
+                                   !event_line(r, wl, line))
+                                 return false;
                                year.lines.push_back(std::move(line));
                                return true;
                              });

@@ -55,9 +55,6 @@ struct Case {
   const char* what;
   std::string input;
   std::string message;  // the line on standard error, after "synthra-sheet: "
-  // The message is only its start: the JSON parser's own words follow,
-  // which differ between the versions of the library the build accepts.
-  bool parser_words_follow = false;
 };
 
 std::vector<Case> cases() {
@@ -110,13 +107,16 @@ std::vector<Case> cases() {
        "in:" + std::to_string(lines_of(life).size() + 1) +
            ": expected a year (\"Fateline N:  ...\"), the end of the sheet or "
            "the next sheet"},
-      {"invalid JSON", "{\"format\": }", "in:1:12: invalid JSON: ", true},
-      {"JSON cut short", life_json.dump().substr(0, 100),
-       "in:1:101: invalid JSON: ", true},
-      {"a number too large for any value", "[1E400]", "in: invalid JSON: ",
-       true},
+      {"invalid JSON", "{\"format\": }",
+       "in:1:12: invalid JSON: expected a value near \"{\\\"format\\\": }\""},
+      {"JSON cut short", "{\"format\": \"synthra-character\"",
+       "in:1:31: invalid JSON: the input ends too soon: expected ',' or '}' "
+       "after a member near \" \\\"synthra-character\\\"\""},
+      {"a number too large for any value", "[1E400]",
+       "in: at /0: expected a character object"},
       {"a member too large for any value", "{\"money\": -1E400}",
-       "in: invalid JSON: ", true},
+       "in: at /money: the number is out of range: expected an integer from "
+       "-2147483648 to 2147483647"},
       {"not a character", "[1]", "in: at /0: expected a character object"},
       {"an empty array", "[]",
        "in: an empty array: expected at least one character"},
@@ -145,13 +145,14 @@ std::vector<Case> cases() {
        "in: at /family/siblings/0/sex: expected \"Male\" or \"Female\""},
       {"a short name too wide",
        changed(synthra_json, "/skills/0/name", std::string(29, 'x')),
-       "in: at /skills/0/name: expected a name of at most 28 characters that "
+       "in: at /skills/0/name: expected a name of at most 28 bytes that "
        "does not end in a space"},
       {"a quirk note that reads as a sheet line",
        changed(synthra_json, "/natures/vampire",
                json::parse(R"({"years": 1, "feed_days": 3, "heal_per_day": 4,
                    "quirks": [{"text": "You are not a lycanthrope."}]})")),
-       "in: at /: the sheet these values make cannot be read back (its "
+       "in: at /natures/vampire/quirks/0: the sheet these values make cannot "
+       "be read back (its "
        "sheet:61: expected \"You are a were-wolf.\" or \"You are not a "
        "were-wolf.\")"},
   };
@@ -169,15 +170,7 @@ TEST(BadInput, EachGetsOneLineStatusOneAndNoOutput) {
       const Outcome o = tool({format, "in"}, dir.path());
       EXPECT_EQ(o.status, 1) << format;
       EXPECT_EQ(o.out, "") << format;
-      const std::string start = "synthra-sheet: " + c.message;
-      if (c.parser_words_follow) {
-        EXPECT_EQ(o.err.rfind(start, 0), 0u) << format << ": " << o.err;
-        EXPECT_GT(o.err.size(), start.size() + 1) << format << ": " << o.err;
-        EXPECT_EQ(lines_of(o.err).size(), 1u) << format << ": " << o.err;
-        EXPECT_EQ(o.err.back(), '\n') << format;
-      } else {
-        EXPECT_EQ(o.err, start + "\n") << format;
-      }
+      EXPECT_EQ(o.err, "synthra-sheet: " + c.message + "\n") << format;
       const Outcome to_file = tool({format, "-o", "out", "in"}, dir.path());
       EXPECT_EQ(to_file.status, 1);
       EXPECT_EQ(to_file.files(), (std::vector<std::string>{"in", "out"}));

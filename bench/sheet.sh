@@ -9,6 +9,10 @@
 #   - the peak resident memory, which must not grow with the number of
 #     sheets (10,000 within 1.1 times 2,500, plus 1 MB);
 # and the ratio of the JSON conversion's time to `cat` of the same files.
+# Then the same figures for reading that JSON back (one array of 10,000
+# characters against 2,500), and for a hostile input: 200,000 empty objects
+# in an array inside an object against 20,000 (time within 15 times, peak
+# memory under 16 MB).
 #
 # Usage: bench/sheet.sh   (builds into build-bench/ beside bench/, or into
 # $BENCH_DIR; exits 1 when a figure is over its budget)
@@ -59,8 +63,10 @@ divisor() { awk -v t="$1" 'BEGIN { print (t > 0.005) ? t : 0.005 }'; }
 seconds_and_kb() {
   local best="" kb=0 t i
   for i in 1 2 3 4 5; do
-    /usr/bin/time -f '%e %M' -o "$work/time.log" "$@" >/dev/null
-    read -r t kb <"$work/time.log"
+    # A refused input ends with status 1, which time notes on a line of
+    # its own before the figures.
+    /usr/bin/time -f '%e %M' -o "$work/time.log" "$@" >/dev/null 2>&1 || true
+    read -r t kb < <(tail -n 1 "$work/time.log")
     if [ -z "$best" ] || [ "$(below "$t" "$best")" = 1 ]; then best=$t; fi
   done
   echo "$best $kb"
@@ -83,4 +89,31 @@ for format in json html; do
     echo "json to cat: $(ratio "$full_s" "$(divisor "$cat_s")") x (cat of the same files: $cat_s s)"
   fi
 done
+
+# -- JSON read back: the sheets' JSON as one array, read whole to text.
+"$tool" --json "${all[@]}" >"$sheets/all.json"
+"$tool" --json "${quarter[@]}" >"$sheets/quarter.json"
+echo "synthra-sheet --text on the JSON of the same sheets ($(du -sh "$sheets/all.json" | cut -f1)):"
+read -r full_s full_kb < <(seconds_and_kb "$tool" --text "$sheets/all.json")
+read -r part_s part_kb < <(seconds_and_kb "$tool" --text "$sheets/quarter.json")
+row "json in: 10,000" "${full_s} s" "2,500 in ${part_s} s" "< 1 s" "$(below "$full_s" 1)"
+growth=$(ratio "$full_s" "$(divisor "$part_s")")
+row "json in: growth" "${growth} x" "linear: 4" "< 5 x" "$(below "$growth" 5)"
+row "json in: peak memory" "${full_kb} kB" "2,500: ${part_kb} kB" \
+  "<= 1.1 x + 1 MB" \
+  "$(awk -v a="$full_kb" -v b="$part_kb" 'BEGIN { print (a <= 1.1 * b + 1024) ? 1 : 0 }')"
+
+# -- Hostile JSON: an array of empty objects inside an object, which the
+# reader refuses without reading it all.
+objects() {  # objects COUNT: {"x":[{},{},...]}
+  awk -v n="$1" 'BEGIN { printf "{\"x\":["; for (i = 0; i < n; ++i) printf (i ? ",{}" : "{}"); print "]}" }'
+}
+objects 200000 >"$sheets/objects-200000.json"
+objects 20000 >"$sheets/objects-20000.json"
+echo "synthra-sheet --text on an array of empty objects in an object:"
+read -r large_s large_kb < <(seconds_and_kb "$tool" --text "$sheets/objects-200000.json")
+read -r small_s small_kb < <(seconds_and_kb "$tool" --text "$sheets/objects-20000.json")
+growth=$(ratio "$(divisor "$large_s")" "$(divisor "$small_s")")
+row "200,000 empty objects" "${growth} x" "20,000 in ${small_s} s" "<= 15 x" "$(at_most "$growth" 15)"
+row "their peak memory" "${large_kb} kB" "20,000: ${small_kb} kB" "< 16 MB" "$(below "$large_kb" 16384)"
 verdict

@@ -1,5 +1,6 @@
 #include "json_pull.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -84,29 +85,30 @@ std::string quoted(std::string_view bytes) {
 
 JsonPull::JsonPull(std::FILE* stream) : stream_(stream) {}
 
-int JsonPull::look() {
-  if (next_ == end_) {
-    if (read_error_ || std::feof(stream_)) return EOF;
-    next_ = 0;
-    end_ = std::fread(chunk_.get(), 1, kChunkBytes, stream_);
-    if (std::ferror(stream_)) read_error_ = true;
-    if (end_ == 0) return EOF;
-  }
-  return static_cast<unsigned char>(chunk_[next_]);
+int JsonPull::refill() {
+  if (read_error_ || std::feof(stream_)) return EOF;
+  const std::size_t keep = std::min(kContext, end_ - kept_);
+  std::memmove(chunk_.get() + kContext - keep, chunk_.get() + end_ - keep, keep);
+  kept_ = kContext - keep;
+  next_ = end_ = kContext;
+  end_ += std::fread(chunk_.get() + kContext, 1, kChunkBytes, stream_);
+  if (std::ferror(stream_)) read_error_ = true;
+  return next_ < end_ ? static_cast<unsigned char>(chunk_[next_]) : EOF;
 }
 
-int JsonPull::take() {
-  const int c = look();
-  if (c == EOF) return EOF;
-  ++next_;
-  recent_[taken_++ % kContext] = static_cast<char>(c);
-  if (c == '\n') {
-    ++line_;
-    column_ = 1;
-  } else {
-    ++column_;
+void JsonPull::take_plain(std::string& out, std::size_t keep, bool& longer) {
+  std::size_t end = next_;
+  while (end < end_) {
+    const unsigned char c = static_cast<unsigned char>(chunk_[end]);
+    if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+    ++end;
   }
-  return c;
+  const std::size_t plain = end - next_;
+  const std::size_t room = keep > out.size() ? keep - out.size() : 0;
+  out.append(chunk_.get() + next_, std::min(plain, room));
+  longer = longer || plain > room;
+  column_ += static_cast<long>(plain);
+  next_ = end;
 }
 
 bool JsonPull::fail(std::string_view what) {
@@ -122,9 +124,8 @@ bool JsonPull::fail(std::string_view what) {
   if (look() == EOF && what.rfind("the input ends", 0) != 0)
     error_ += "the input ends too soon: ";
   error_ += what;
-  std::string around;
-  for (std::size_t i = taken_ > kContext ? taken_ - kContext : 0; i < taken_; ++i)
-    around += recent_[i % kContext];
+  std::string around(chunk_.get() + std::max(kept_, next_ - kContext),
+                     chunk_.get() + next_);
   for (std::size_t i = 0; i < kContext && look() != EOF; ++i)
     around += static_cast<char>(take());
   error_ += around.empty() ? ", at the start of the input"
@@ -230,6 +231,7 @@ bool JsonPull::string_bytes(std::string& out, std::size_t keep,
                             bool& longer) {
   take();  // the opening quote
   for (;;) {
+    take_plain(out, keep, longer);
     const int c = look();
     if (c == EOF) return fail("the input ends inside a text");
     if (c < 0x20) return fail("a control character inside a text");

@@ -68,8 +68,29 @@ class JsonPull {
   bool failed() const { return !error_.empty(); }
 
  private:
-  int look();  // the next byte, or EOF; not taken
-  int take();  // the next byte, or EOF, taken
+  // The next byte, or EOF; not taken.
+  int look() {
+    return next_ < end_ ? static_cast<unsigned char>(chunk_[next_]) : refill();
+  }
+  // The next byte, or EOF, taken.
+  int take() {
+    const int c = look();
+    if (c == EOF) return EOF;
+    ++next_;
+    if (c == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+    return c;
+  }
+  // Reads the next chunk, keeping the last bytes taken before it; the next
+  // byte, or EOF.
+  int refill();
+  // Takes the bytes of a text up to the next one that needs a look of its
+  // own (a quote, a backslash, a control or non-ASCII byte).
+  void take_plain(std::string& out, std::size_t keep, bool& longer);
   void skip_space();
   bool expect_literal(std::string_view word);
   bool string_bytes(std::string& out, std::size_t keep, bool& longer);
@@ -79,15 +100,15 @@ class JsonPull {
   bool fail(std::string_view what);
 
   std::FILE* stream_;
+  // The chunk read, after room for the last bytes taken before it, which a
+  // syntax error's message quotes.
+  static constexpr std::size_t kContext = 20;
   static constexpr std::size_t kChunkBytes = 1 << 16;
-  std::unique_ptr<char[]> chunk_{new char[kChunkBytes]};
-  std::size_t next_ = 0, end_ = 0;
+  std::unique_ptr<char[]> chunk_{new char[kContext + kChunkBytes]};
+  std::size_t kept_ = kContext;  // the first of the bytes kept before it
+  std::size_t next_ = kContext, end_ = kContext;
   bool read_error_ = false;
   long line_ = 1, column_ = 1;  // of the next byte
-  // The last bytes taken, for the message of a syntax error.
-  static constexpr std::size_t kContext = 20;
-  char recent_[kContext] = {};
-  std::size_t taken_ = 0;
   // For each open object or array: whether it has had a member or entry.
   std::vector<bool> started_;
   std::string error_;

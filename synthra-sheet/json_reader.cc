@@ -131,11 +131,12 @@ class Reader {
   template <class Int>
   bool integer_in(const std::string& where, const Number& number, Int& out,
                   long long min, long long max) {
-    const std::string range = range_text(min, max);
-    if (number.is == Number::Is::fraction) return fail(where, "expected " + range);
+    if (number.is == Number::Is::fraction)
+      return fail(where, "expected " + range_text(min, max));
     if (number.is == Number::Is::out_of_range || number.value < min ||
         number.value > max)
-      return fail(where, "the number is out of range: expected " + range);
+      return fail(where,
+                  "the number is out of range: expected " + range_text(min, max));
     out = static_cast<Int>(number.value);
     return true;
   }
@@ -145,8 +146,9 @@ class Reader {
                long long min = std::numeric_limits<Int>::min(),
                long long max = std::numeric_limits<Int>::max()) {
     Number number;
-    return this->number(where, number, range_text(min, max)) &&
-           integer_in(where, number, out, min, max);
+    if (in_.peek() != Kind::number || !in_.number(number))
+      return fail(where, "expected " + range_text(min, max));
+    return integer_in(where, number, out, min, max);
   }
 
   static std::string range_text(long long min, long long max) {

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "convert.h"
+#include <nlohmann/json.hpp>
+
+#include "json_reader.h"
 #include "json_sheet.h"
 #include "line_reader.h"
 #include "text_sheet.h"
@@ -46,12 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sheet::write_json(c, 0, j);
         check(nlohmann::ordered_json::parse(j).dump(2) == j,
               "a character's JSON is laid out as the library lays it out");
+        std::FILE* json = fmemopen(j.data(), j.size(), "r");
+        check(json != nullptr, "fmemopen");
         std::string message;
-        sheet::Character from;
-        check(sheet::from_json(nlohmann::json::parse(j), "json", "",
-                               from, message) &&
-                  from == c,
-              "a character's JSON reads back as the same character");
+        int count = 0;
+        check(sheet::read_json(
+                  json, "json",
+                  [&](const sheet::Character& from) {
+                    check(++count == 1 && from == c,
+                          "a character's JSON reads back as the same character");
+                  },
+                  message, {}) && count == 1,
+              "a character's JSON is read");
+        std::fclose(json);
       },
       error);
   std::fclose(stream);

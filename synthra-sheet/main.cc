@@ -8,15 +8,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert.h"
+#include "line_reader.h"
 #include "replace_file.h"
 #include "version.h"
 
@@ -40,8 +43,11 @@ const char* const kHelp =
     "read before anything is written: a bad input writes nothing, reports\n"
     "the file and line on standard error and ends with status 1.\n";
 
+// Every usage error ends so, pointing at the help.
+const char* const kTryHelp = "Try 'synthra-sheet --help'.\n";
+
 int usage_error(const std::string& what) {
-  std::fprintf(stderr, "synthra-sheet: %s\n%s", what.c_str(), kUsage);
+  std::fprintf(stderr, "synthra-sheet: %s\n%s", what.c_str(), kTryHelp);
   return 2;
 }
 
@@ -55,11 +61,57 @@ bool put(std::FILE* out, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+// A file name as messages show it: as it is, or, when it holds a control
+// byte or bytes that are not UTF-8, escaped as C writes them ("\n",
+// "\x1b", "\xff", "\\"), so that every message stays one line of text.
+std::string shown_name(std::string_view name) {
+  bool plain = sheet::text_fault(name).empty();
+  for (char c : name) plain = plain && c != '\t';
+  if (plain) return std::string(name);
+  std::string shown;
+  for (std::size_t at = 0; at < name.size();) {
+    const unsigned char c = static_cast<unsigned char>(name[at]);
+    // A character of several bytes: a UTF-8 sequence is never the start of
+    // a longer one, so the first length that reads as text is its own.
+    std::size_t length = 0;
+    for (std::size_t n = 2; c >= 0x80 && n <= 4 && length == 0; ++n)
+      if (at + n <= name.size() &&
+          sheet::text_fault(name.substr(at, n)).empty())
+        length = n;
+    if (length > 0) {
+      shown += name.substr(at, length);
+      at += length;
+      continue;
+    }
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c < 0x20 || c >= 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      shown += hex;
+    } else {
+      shown += static_cast<char>(c);
+    }
+    ++at;
+  }
+  return shown;
+}
+
+// The folder temporary files go to: $TMPDIR, else /tmp.
+std::string temporary_folder() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir != nullptr && *dir ? dir : "/tmp";
+}
+
 // A file in the temporary folder that nobody else can see.
 std::FILE* spool_file() {
-  const char* dir = std::getenv("TMPDIR");
-  std::string path = std::string(dir != nullptr && *dir ? dir : "/tmp") +
-                     "/synthra-sheet.XXXXXX";
+  std::string path = temporary_folder() + "/synthra-sheet.XXXXXX";
   const int fd = mkstemp(path.data());
   if (fd < 0) return nullptr;
   unlink(path.c_str());
@@ -80,20 +132,65 @@ bool hand_over(std::FILE* spool) {
          !std::ferror(stdout);
 }
 
-// Opens an input; null with `error` set when it cannot be read.
-std::FILE* open_input(const std::string& name, std::string& error) {
+// Opens an input; null with `error` set, naming it `shown`, when it cannot
+// be read.
+std::FILE* open_input(const std::string& name, const std::string& shown,
+                      std::string& error) {
   std::FILE* stream = name == "-" ? stdin : std::fopen(name.c_str(), "r");
   if (stream == nullptr) {
-    error = name + ": " + std::strerror(errno);
+    error = shown + ": " + std::strerror(errno);
     return nullptr;
   }
   struct stat st;
   if (fstat(fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
     if (stream != stdin) std::fclose(stream);
-    error = name + ": a folder, not a sheet";
+    error = shown + ": a folder, not a sheet";
     return nullptr;
   }
   return stream;
+}
+
+// The long options' names that begin with `prefix`, in alphabetical order.
+std::vector<std::string> long_options_starting(const option* options,
+                                               std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const option* o = options; o->name != nullptr; ++o)
+    if (std::string_view(o->name).substr(0, prefix.size()) == prefix)
+      names.emplace_back(o->name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// True when `letter` is the short form of one of the options.
+bool is_option_letter(const option* options, int letter) {
+  for (const option* o = options; o->name != nullptr; ++o)
+    if (o->val == letter) return true;
+  return false;
+}
+
+// What is wrong with the option getopt_long refused (it returned '?'):
+// `argument` is the command-line argument it was in, `letter` the letter
+// it saw (its optopt: 0 for a long option it does not know or cannot tell,
+// the option's letter for a long option given an argument it takes none).
+std::string refused_option(const option* options, std::string_view argument,
+                           int letter) {
+  // A long option is always a whole argument; a letter that is not one of
+  // ours may stand inside a group such as -jx.
+  const bool long_option = argument.substr(0, 2) == "--" &&
+                           (letter == 0 || is_option_letter(options, letter));
+  if (!long_option)
+    return "unknown option -" + shown_name(std::string(1, static_cast<char>(letter)));
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  const std::vector<std::string> names = long_options_starting(options, name);
+  const bool exact = std::find(names.begin(), names.end(), name) != names.end();
+  if (exact || names.size() == 1)
+    return "option --" + (exact ? std::string(name) : names[0]) +
+           " takes no argument";
+  if (names.empty()) return "unknown option --" + shown_name(name);
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + ("--" + names[i]);
+  return "option '--" + shown_name(name) + "' is ambiguous: " + list;
 }
 
 }  // namespace
@@ -127,6 +224,7 @@ int main(int argc, char** argv) {
         break;
       }
       case 'o':
+        if (*optarg == '\0') return usage_error("-o: empty file name");
         output = optarg;
         break;
       case 'h':
@@ -140,27 +238,33 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout)
                    ? 0
                    : fail("cannot write standard output");
-      case ':':
-        return usage_error(std::string("option ") + argv[optind - 1] +
-                           " needs a file name");
+      case ':':  // only -o takes a value; it ended the command line
+        return usage_error(
+            std::string(std::string_view(argv[optind - 1]).substr(0, 2) == "--"
+                            ? "option --output"
+                            : "option -o") +
+            " needs a file name");
       default:
-        return usage_error(std::string("unknown option ") + argv[optind - 1]);
+        return usage_error(refused_option(options, argv[optind - 1], optopt));
     }
   }
   if (!format) return usage_error("choose --json, --text or --html");
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
 
+  const std::string shown_output =
+      output != nullptr ? shown_name(output) : "the output";
   ReplacingFile replacing;
   std::FILE* out = nullptr;
   if (output != nullptr) {
     if (!open_replacing(replacing, output))
-      return fail(std::string("cannot write ") + output + ": " +
+      return fail("cannot write " + shown_output + ": " +
                   std::strerror(errno));
     out = replacing.file;
   } else if ((out = spool_file()) == nullptr) {
-    return fail(std::string("cannot make a temporary file: ") +
-                std::strerror(errno));
+    const std::string reason = std::strerror(errno);
+    return fail("cannot make a temporary file in " +
+                shown_name(temporary_folder()) + ": " + reason);
   }
   auto give_up = [&](const std::string& message) {
     if (output != nullptr) {
@@ -179,11 +283,12 @@ int main(int argc, char** argv) {
     writer->clear_pending();
   };
   for (const std::string& name : inputs) {
+    const std::string shown = name == "-" ? "standard input" : shown_name(name);
     std::string error;
-    std::FILE* stream = open_input(name, error);
+    std::FILE* stream = open_input(name, shown, error);
     if (stream == nullptr) return give_up(error);
     const bool read = sheet::read_input(
-        stream, name == "-" ? "standard input" : name,
+        stream, shown,
         [&](const sheet::Character& c) {
           writer->add(c);
           if (writer->pending().size() >= (1 << 16)) write_pending();
@@ -196,13 +301,11 @@ int main(int argc, char** argv) {
   write_pending();
   if (!written) {
     const std::string reason = std::strerror(errno);
-    return give_up("cannot write " +
-                   std::string(output != nullptr ? output : "the output") +
-                   ": " + reason);
+    return give_up("cannot write " + shown_output + ": " + reason);
   }
   if (output != nullptr) {
     if (!commit_replacing(replacing))
-      return fail(std::string("cannot write ") + output + ": " +
+      return fail("cannot write " + shown_output + ": " +
                   std::strerror(errno));
     return 0;
   }

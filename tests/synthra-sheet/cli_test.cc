@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,20 +39,97 @@ TEST(SheetCommandLine, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
-TEST(SheetCommandLine, UsageErrorsEndWithStatusTwo) {
-  const std::vector<std::vector<std::string>> bad = {
-      {}, {"in"}, {"--yaml"}, {"-x", "--json"}, {"--json", "-o"},
-      {"--json", "--text"}, {"--output"}};
-  for (const auto& args : bad) {
-    const Outcome o = tool(args);
-    SCOPED_TRACE(args.empty() ? "(none)" : args[0]);
+// A usage error is its message, then the line pointing at the help;
+// nothing is read or written, and the status is 2.
+TEST(SheetCommandLine, UsageErrorsNameTheFaultThenPointAtTheHelp) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } const cases[] = {
+      {{}, "choose --json, --text or --html"},
+      {{"in"}, "choose --json, --text or --html"},
+      {{"--json", "--text"}, "choose one of --json, --text and --html"},
+      {{"--yaml"}, "unknown option --yaml"},
+      {{"--yaml=1", "--json"}, "unknown option --yaml"},
+      {{"-x", "--json"}, "unknown option -x"},
+      // The letter, not the argument before the group it stands in.
+      {{"--json", "-xj"}, "unknown option -x"},
+      {{"--json", "-jx"}, "unknown option -x"},
+      {{"--h"}, "option '--h' is ambiguous: --help or --html"},
+      {{"--json", "--h", "in"}, "option '--h' is ambiguous: --help or --html"},
+      {{"--json=yes"}, "option --json takes no argument"},
+      {{"--js=yes"}, "option --json takes no argument"},
+      {{"--json", "-o"}, "option -o needs a file name"},
+      {{"--output"}, "option --output needs a file name"},
+      {{"--json", "-o", "", "in"}, "-o: empty file name"},
+      {{"--json", "--output=", "in"}, "-o: empty file name"},
+      {{"--json", "--\x1b"}, "unknown option --\\x1b"},
+      {{"--json", "--\n"}, "unknown option --\\n"},
+  };
+  const TempDir folder;
+  write_file(folder / "in", life_sheet());
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    SCOPED_TRACE(shown);
+    const Outcome o = tool(c.args, "", folder.path());
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    const std::vector<std::string> lines = lines_of(o.err);
-    ASSERT_EQ(lines.size(), 2u) << o.err;
-    EXPECT_EQ(lines[0].rfind("synthra-sheet: ", 0), 0u);
-    EXPECT_EQ(lines[1], "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]");
-    EXPECT_TRUE(o.files().empty());
+    EXPECT_EQ(o.err, "synthra-sheet: " + std::string(c.message) +
+                         "\nTry 'synthra-sheet --help'.\n");
+    EXPECT_EQ(o.files(), std::vector<std::string>{"in"});
+  }
+}
+
+// A name in a message is shown as it is, or escaped when it holds what
+// would break the message's one line: a control byte or bytes that are not
+// UTF-8. Nothing is written.
+TEST(SheetCommandLine, FileNamesInMessagesStayOnOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } const cases[] = {
+      {{"--json", "no such"}, "no such: No such file or directory"},
+      {{"--json", "caf\xc3\xa9"}, "caf\xc3\xa9: No such file or directory"},
+      {{"--json", "a\\b"}, "a\\b: No such file or directory"},
+      {{"--json", "no\nsuch"}, "no\\nsuch: No such file or directory"},
+      {{"--json", "\x1b[31m"}, "\\x1b[31m: No such file or directory"},
+      {{"--json", "tab\there"}, "tab\\there: No such file or directory"},
+      {{"--json", "\xff\xc3"}, "\\xff\\xc3: No such file or directory"},
+      // Once escaped, a backslash is doubled so no name reads as another.
+      {{"--json", "a\\n\n"}, "a\\\\n\\n: No such file or directory"},
+      {{"--json", "-o", "gone/\r", "in"}, "cannot write gone/\\r: No such file or directory"},
+      {{"--json", "in", "bad\nsheet"}, "bad\\nsheet:1: "},
+  };
+  const TempDir folder;
+  write_file(folder / "in", life_sheet());
+  write_file(folder / "bad\nsheet", "not a sheet\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Outcome o = tool(c.args, "", folder.path());
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    // A reader's message goes on after the name and line; the rest is its own.
+    const std::string expected = "synthra-sheet: " + std::string(c.message);
+    if (expected.back() == ' ')
+      EXPECT_EQ(o.err.substr(0, expected.size()), expected) << o.err;
+    else
+      EXPECT_EQ(o.err, expected + "\n");
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_EQ(o.files(), (std::vector<std::string>{"bad\nsheet", "in"}));
+  }
+}
+
+TEST(SheetCommandLine, AFailedSpoolFileNamesTheFolderItTried) {
+  const std::string life = life_sheet();
+  for (const std::string dir : {"/nonexistent/synthra", "/nonexistent/\n"}) {
+    const Outcome o = run(Invocation{
+        "/usr/bin/env", {"TMPDIR=" + dir, SYNTHRA_SHEET_BIN, "--json"}, life});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "synthra-sheet: cannot make a temporary file in " +
+                         (dir.back() == '\n' ? "/nonexistent/\\n" : dir) +
+                         ": No such file or directory\n");
   }
 }
 

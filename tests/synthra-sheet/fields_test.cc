@@ -39,8 +39,9 @@ TEST(JsonFields, TheSchemaNamesExactlyTheTableNames) {
   for (auto name : sheet::kStatKeys) in_table.emplace(name);
   EXPECT_EQ(in_schema, in_table);
   EXPECT_EQ(schema["$schema"], "https://json-schema.org/draft/2020-12/schema");
-  EXPECT_EQ(schema["properties"]["format"]["const"], sheet::kFormatName);
-  EXPECT_EQ(schema["properties"]["version"]["const"], sheet::kFormatVersion);
+  const nlohmann::json& character = schema["$defs"]["character"]["properties"];
+  EXPECT_EQ(character["format"]["const"], sheet::kFormatName);
+  EXPECT_EQ(character["version"]["const"], sheet::kFormatVersion);
 }
 
 TEST(JsonFields, StatisticKeysAreTheAbbreviationsOnTheSheet) {

@@ -10,6 +10,7 @@
 
 #include "e2e/runner.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/schema_check.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ TEST_F(Corpus_, JsonNumbersAreThoseOnTheSheet) {
   }
 }
 
+// Every output of --json is a document of the schema: one character, or an
+// array of them from several inputs.
 TEST_F(Corpus_, EveryJsonValidatesAgainstTheSchema) {
   const TempDir dir;
   std::vector<std::string> files;
@@ -159,30 +162,15 @@ TEST_F(Corpus_, EveryJsonValidatesAgainstTheSchema) {
     files.push_back(dir / (s.name + ".json"));
     write_file(files.back(), convert({"--json", s.path}));
   }
-  // The whole corpus as one array validates as well.
+  // Two inputs, and the whole corpus, as one array each.
   std::vector<std::string> args = {"--json"};
   for (const CorpusSheet& s : corpus->sheets) args.push_back(s.path);
   files.push_back(dir / "all.json");
   write_file(files.back(), convert(args));
-  std::vector<std::string> check = {
-      "-c",
-      "import json, sys\n"
-      "from jsonschema import Draft202012Validator\n"
-      "schema = json.load(open(sys.argv[1]))\n"
-      "Draft202012Validator.check_schema(schema)\n"
-      "v = Draft202012Validator(schema)\n"
-      "bad = 0\n"
-      "for name in sys.argv[2:]:\n"
-      "    doc = json.load(open(name))\n"
-      "    for c in (doc if isinstance(doc, list) else [doc]):\n"
-      "        for e in v.iter_errors(c):\n"
-      "            bad += 1\n"
-      "            print(name, list(e.absolute_path), e.message)\n"
-      "print('checked', len(sys.argv) - 2)\n"
-      "sys.exit(1 if bad else 0)\n",
-      SCHEMA_FILE};
-  check.insert(check.end(), files.begin(), files.end());
-  const Outcome o = run(Invocation{"/usr/bin/python3", check});
-  EXPECT_EQ(o.status, 0) << o.out << o.err;
-  EXPECT_EQ(o.out, "checked " + std::to_string(files.size()) + "\n") << o.err;
+  files.push_back(dir / "two.json");
+  write_file(files.back(),
+             convert({"--json", corpus->sheets.front().path, corpus->sheets.back().path}));
+  const std::vector<std::string> verdicts = schema_verdicts(files);
+  for (std::size_t i = 0; i < files.size(); ++i)
+    EXPECT_EQ(verdicts[i], "valid") << files[i];
 }

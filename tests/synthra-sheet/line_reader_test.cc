@@ -1,7 +1,8 @@
 // The line reader reads the stream in chunks: lines that straddle a chunk,
 // the longest line a sheet may hold and one byte more, and the input's end.
-// It hands lines out as an editor may save them and looks ahead over blank
-// lines without losing a line or its number.
+// It takes a file as an editor may save it (CRLF line ends, white space
+// gone or grown at the lines' ends, no last line feed) and looks ahead over
+// blank lines without losing a line or its number.
 #include "line_reader.h"
 
 #include <gtest/gtest.h>

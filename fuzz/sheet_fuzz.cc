@@ -1,12 +1,14 @@
 // Fuzz target for synthra-sheet's readers: any bytes as one input, read as
 // a text sheet or as JSON. Whatever is accepted must keep the promises of
 // the format: each character's sheet reads back as the same character, its
-// JSON reads back as the same character, and a text input is exactly the
-// sheets written back from what was read.
+// JSON reads back as the same character, and a text input is the sheets
+// written back from what was read, but for what a text editor may change
+// when it saves a sheet.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "convert.h"
 #include <nlohmann/json.hpp>
@@ -23,6 +25,31 @@ void check(bool promise, const char* what) {
     std::fprintf(stderr, "broken promise: %s\n", what);
     std::abort();
   }
+}
+
+// The text as the sheet reader takes it: each line without a CR before its
+// line feed and without spaces and tabs at its end, no blank lines at the
+// end, and every line ended by a line feed.
+std::string as_read(std::string_view text) {
+  std::string out;
+  std::size_t blanks = 0;  // blank lines not yet followed by another line
+  while (!text.empty()) {
+    const std::size_t feed = text.find('\n');
+    std::string_view line = text.substr(0, feed);
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
+    if (line.empty()) {
+      ++blanks;
+      continue;
+    }
+    out.append(blanks, '\n');
+    blanks = 0;
+    out.append(line);
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace
@@ -68,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(read == error.empty(), "a failed read has one message, a good none");
   check(error.find('\n') == std::string::npos, "the message is one line");
   if (read && !sheet::is_json_start(size > 0 ? data[0] : EOF))
-    check(written == input, "a text input is the sheets read, written back");
+    check(as_read(written) == as_read(input),
+          "a text input is the sheets read, written back");
   return 0;
 }

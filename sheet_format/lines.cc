@@ -49,9 +49,10 @@ void put_padded(std::string& out, std::string_view text, std::size_t width) {
 }
 
 // Whether a line read is the line its values write: the one place that
-// decides how exactly a read line must match what the writer writes.
+// decides how exactly a read line must match what the writer writes. The
+// spaces and tabs at a line's end count for nothing, on either side.
 bool same_line(std::string_view written, std::string_view read) {
-  return written == read;
+  return trim_line_end(written) == trim_line_end(read);
 }
 
 template <std::size_t N>
@@ -64,6 +65,12 @@ bool one_of(std::string_view text, const std::string_view (&set)[N]) {
 std::string_view trim_right(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+std::string_view trim_line_end(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+    line.remove_suffix(1);
+  return line;
 }
 
 Form look_form(int field, bool own) {
@@ -107,8 +114,14 @@ Match match(const Form& form, std::string_view line, long min, long max,
 }
 
 bool match(const Form& form, std::string_view line, std::string& text) {
-  if (form.slot == Slot::none) return line == form.before;
-  if (!has_edges(line, form)) return false;
+  // The line with nothing in its slot, which an editor may have shortened
+  // to the label before it.
+  std::string bare;
+  put(bare, form, "");
+  bare.pop_back();
+  text.clear();
+  if (same_line(bare, line)) return true;
+  if (form.slot == Slot::none || !has_edges(line, form)) return false;
   text = middle(line, form);
   return true;
 }
@@ -159,7 +172,7 @@ void put_skill(std::string& out, const Skill& skill, SkillNames names) {
 bool skill_names_of(std::string_view line, SkillNames& names) {
   for (SkillNames style : {SkillNames::short_names, SkillNames::long_names}) {
     const std::size_t width = skill_width(style);
-    if (line.size() > width + 2 && line.size() <= width + 7 &&
+    if (line.size() >= width + 2 && line.size() <= width + 7 &&
         line[width] == ' ' && line[width + 1] != ' ') {
       names = style;
       return true;
@@ -242,15 +255,14 @@ bool match_sibling(std::string_view line, int number, Sibling& sibling) {
   start += '\t';
   if (line.substr(0, start.size()) != start) return false;
   std::string_view rest = line.substr(start.size());
-  // Two words in their 10 columns, each followed by a space.
+  // Two words in their 10 columns, each followed by a space; the age's
+  // padding may be gone with an empty feeling.
   std::string* words[2] = {&sibling.sex, &sibling.age};
   for (std::string* word : words) {
-    const std::size_t space = rest.find(' ');
-    if (space == std::string_view::npos || space == 0) return false;
-    *word = rest.substr(0, space);
-    const std::size_t field = std::max(space, kSiblingWidth) + 1;
-    if (rest.size() < field) return false;
-    rest.remove_prefix(field);
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    if (end == 0) return false;
+    *word = rest.substr(0, end);
+    rest.remove_prefix(std::min(std::max(end, kSiblingWidth) + 1, rest.size()));
   }
   sibling.feeling = rest;
   if (!is_sex(sibling.sex) || !is_sibling_age(sibling.age)) return false;

@@ -43,6 +43,9 @@ inline constexpr std::size_t kQuirkWidth = 45;  // description before the cost
 inline constexpr std::size_t kSiblingWidth = 10;  // sex and age columns
 // Between a long skill name and its description.
 inline constexpr std::string_view kDescriptionDash = " - ";
+// No sheet line comes near this; a longer one is refused before it is read
+// whole, so a line of megabytes costs no memory.
+inline constexpr std::size_t kMaxLineBytes = 4096;
 
 // A label padded to its 26 columns, then the colon and two spaces.
 constexpr bool is_label(std::string_view label) {
@@ -116,6 +119,9 @@ Form stat_form(std::string_view name, std::string& label);
 
 // The text without the spaces that pad it to its column.
 std::string_view trim_right(std::string_view text);
+// The line without the spaces and tabs at its end, as a text editor may save
+// it: the form in which every reader below compares a line.
+std::string_view trim_line_end(std::string_view line);
 
 // How a reader's match went.
 enum class Match { yes, no, out_of_range };

@@ -10,11 +10,23 @@ LineReader::LineReader(std::FILE* stream, std::string name)
     : stream_(stream), name_(std::move(name)) {}
 
 const std::string* LineReader::peek() {
-  if (!have_line_ && !at_end_ && !failed()) have_line_ = read_line();
+  if (!have_line_ && !at_end_ && !failed()) have_line_ = advance();
   return have_line_ ? &line_ : nullptr;
 }
 
 void LineReader::take() { have_line_ = false; }
+
+bool LineReader::only_blank_left() {
+  const std::string* line = peek();
+  if (line == nullptr || !line->empty()) return false;
+  if (!looked_ahead_) {
+    while ((ahead_ = read_line(ahead_line_, ahead_fault_)) == Got::line &&
+           ahead_line_.empty())
+      ++blanks_ahead_;
+    looked_ahead_ = true;
+  }
+  return ahead_ == Got::end;
+}
 
 bool LineReader::fail(std::string_view what) {
   if (error_.empty())
@@ -42,20 +54,50 @@ bool LineReader::refill() {
   return end_ > 0;
 }
 
-bool LineReader::read_line() {
-  line_.clear();
+bool LineReader::advance() {
+  std::string fault;
+  Got got = Got::line;
+  if (blanks_ahead_ > 0) {
+    --blanks_ahead_;
+    line_.clear();
+  } else if (looked_ahead_) {
+    looked_ahead_ = false;
+    got = ahead_;
+    line_.swap(ahead_line_);
+    fault.swap(ahead_fault_);
+  } else {
+    got = read_line(line_, fault);
+  }
+  switch (got) {
+    case Got::line:
+      ++number_;
+      return true;
+    case Got::end:
+      at_end_ = true;
+      return false;
+    case Got::fault:
+      ++number_;
+      return fail(fault);
+    case Got::unreadable:
+      break;
+  }
+  return fail_input(fault);
+}
+
+LineReader::Got LineReader::read_line(std::string& line, std::string& fault) {
+  line.clear();
   bool ended = false;  // by its line feed
   while (!ended && (next_ < end_ || refill())) {
     const char* start = chunk_.get() + next_;
     const char* feed =
         static_cast<const char*>(std::memchr(start, '\n', end_ - next_));
     const std::size_t size = feed ? feed - start : end_ - next_;
-    if (line_.size() + size > kMaxLineBytes) {
-      ++number_;
-      return fail("a line longer than " + std::to_string(kMaxLineBytes) +
-                  " bytes: not a character sheet");
+    if (line.size() + size > kMaxLineBytes) {
+      fault = "a line longer than " + std::to_string(kMaxLineBytes) +
+              " bytes: not a character sheet";
+      return Got::fault;
     }
-    line_.append(start, size);
+    line.append(start, size);
     next_ += size;
     if (feed) {
       ++next_;
@@ -63,20 +105,16 @@ bool LineReader::read_line() {
     }
   }
   if (std::ferror(stream_)) {
-    return fail_input("cannot be read");
+    fault = "cannot be read";
+    return Got::unreadable;
   }
-  if (!ended && line_.empty()) {
-    at_end_ = true;
-    return false;
-  }
-  ++number_;
-  const std::string_view fault = text_fault(line_);
-  if (!fault.empty()) return fail(fault);
-  if (!ended) {
-    at_end_ = true;
-    return fail("the last line has no line feed: the sheet is cut short");
-  }
-  return true;
+  if (!ended && line.empty()) return Got::end;
+  // A CR before the line feed (or before the end of a last line without
+  // one) is a CRLF line end.
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  line.resize(trim_line_end(line).size());
+  fault = text_fault(line);
+  return fault.empty() ? Got::line : Got::fault;
 }
 
 std::string_view text_fault(std::string_view line) {

@@ -1,6 +1,9 @@
 // Reads a text sheet line by line from a stream, refusing what no sheet
-// holds: binary data, control characters, text that is not UTF-8, a line
-// without its line feed, and lines longer than any sheet line can be.
+// holds: binary data, control characters, text that is not UTF-8, and lines
+// longer than any sheet line can be. It takes a sheet as a text editor may
+// have saved it: each line comes without a CR before its line feed and
+// without spaces and tabs at its end, the last line may lack its line feed,
+// and it tells when only blank lines remain.
 #pragma once
 
 #include <cstdio>
@@ -8,24 +11,25 @@
 #include <string>
 #include <string_view>
 
-namespace sheet {
+#include "lines.h"
 
-// No sheet line comes near this; a longer one is refused before it is read
-// whole, so a line of megabytes costs no memory.
-inline constexpr std::size_t kMaxLineBytes = 4096;
+namespace sheet {
 
 class LineReader {
  public:
   // Reads `stream`; `name` is what messages call it.
   LineReader(std::FILE* stream, std::string name);
 
-  // The next line, without its line feed, or null at the end of the input
-  // and after an error.
+  // The next line, without its line end and the spaces and tabs before it,
+  // or null at the end of the input and after an error.
   const std::string* peek();
   // Moves past the line peek returned.
   void take();
   // The number of the line peek returned (1 for the first).
   long number() const { return number_; }
+  // True when the line peek returns is blank and so is every line after it:
+  // the blank lines an editor may leave at the end of a file.
+  bool only_blank_left();
   // Records the first error, "name:line: what", and returns false.
   bool fail(std::string_view what);
   // Records the first error at the end of the input, on the line after the
@@ -39,7 +43,14 @@ class LineReader {
   const std::string& error() const { return error_; }
 
  private:
-  bool read_line();
+  // What reading one line of the stream gave.
+  enum class Got { line, end, fault, unreadable };
+  // Reads the next line of the stream into `line`, or the reason it is no
+  // sheet line into `fault`.
+  Got read_line(std::string& line, std::string& fault);
+  // Moves to the next line: a blank line looked ahead over, the line after
+  // them, or the stream's next; false at the end and on an error.
+  bool advance();
   // Reads the next chunk of the stream; false at its end or on an error.
   bool refill();
 
@@ -54,6 +65,13 @@ class LineReader {
   long number_ = 0;
   bool have_line_ = false;
   bool at_end_ = false;
+  // Looked ahead past line_: this many blank lines, then what came after
+  // them (a line, the end, or a fault).
+  bool looked_ahead_ = false;
+  long blanks_ahead_ = 0;
+  Got ahead_ = Got::end;
+  std::string ahead_line_;
+  std::string ahead_fault_;
   std::string error_;
 };
 

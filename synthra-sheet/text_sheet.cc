@@ -50,6 +50,10 @@ const std::string* next(LineReader& in, const Form& form) {
   return next(in, [&] { return describe(form); });
 }
 
+// True at the end of the input, where the sheet's last block may end
+// without the empty line that closes it: an editor may have dropped it.
+bool at_end(LineReader& in) { return in.peek() == nullptr && !in.failed(); }
+
 bool expect_fixed(LineReader& in, const Form& form) {
   const std::string* line = next(in, form);
   if (line == nullptr) return false;
@@ -58,7 +62,11 @@ bool expect_fixed(LineReader& in, const Form& form) {
   return true;
 }
 
-bool expect_blank(LineReader& in, const char* after) {
+// The empty line after a block; with `may_end_input` the block may be the
+// sheet's last and the input may end in its place.
+bool expect_blank(LineReader& in, const char* after,
+                  bool may_end_input = false) {
+  if (may_end_input && at_end(in)) return true;
   const std::string* line =
       next(in, [&] { return std::string("an empty line after ") + after; });
   if (line == nullptr) return false;
@@ -122,14 +130,18 @@ bool read_character(LineReader& in, Character& c) {
   if (!expect_text(in, kRole, c.role) || !expect_look(in, c.look, true) ||
       !expect_blank(in, "the look and motivations"))
     return false;
+  // Every role has its special ability, so there is at least one skill.
   c.skills.clear();
+  const std::string first = "a skill line: the skill in " +
+                            std::to_string(kShortSkillWidth) +
+                            " (short names) or " +
+                            std::to_string(kLongSkillWidth) +
+                            " (long names) columns, a space and the level";
+  line = next(in, first);
+  if (line == nullptr) return false;
+  if (!skill_names_of(*line, c.names)) return in.fail("expected " + first);
   const std::string expected = "a skill line or an empty line";
-  while ((line = next(in, expected)) != nullptr && !line->empty()) {
-    if (c.skills.empty() && !skill_names_of(*line, c.names))
-      return in.fail("expected a skill line: the skill in " +
-                     std::to_string(kShortSkillWidth) + " (short names) or " +
-                     std::to_string(kLongSkillWidth) +
-                     " (long names) columns, a space and the level");
+  for (; line != nullptr && !line->empty(); line = next(in, expected)) {
     if (c.skills.size() == kMaxSkills)
       return in.fail("expected an empty line: a sheet holds at most " +
                      std::to_string(kMaxSkills) + " skills");
@@ -151,7 +163,9 @@ bool read_character(LineReader& in, Character& c) {
   return true;
 }
 
-bool read_family(LineReader& in, Family& family) {
+// The family background; with `may_end_input` it may be the sheet's last
+// block and the input may end after its last line.
+bool read_family(LineReader& in, Family& family, bool may_end_input) {
   if (!expect_fixed(in, kFamilyHeading) ||
       !expect_prefixed(in, kRankPrefix, family.lines[0]) ||
       !expect_text(in, kFamilyLine, family.lines[1]) ||
@@ -167,8 +181,11 @@ bool read_family(LineReader& in, Family& family) {
     return true;
   }
   if (line->empty()) return in.fail("expected " + first());
-  while ((line = next(in, "a sibling line or an empty line")) != nullptr &&
-         !line->empty()) {
+  for (;;) {
+    if (may_end_input && at_end(in)) return true;
+    line = next(in, "a sibling line or an empty line");
+    if (line == nullptr) return false;
+    if (line->empty()) return true;
     const int n = static_cast<int>(family.siblings.size());
     if (n == kMaxSiblings)
       return in.fail("expected an empty line: at most " +
@@ -183,7 +200,6 @@ bool read_family(LineReader& in, Family& family) {
     family.siblings.push_back(std::move(sibling));
     in.take();
   }
-  return line != nullptr;
 }
 
 // Quirk lines up to the first line that is one of `ends`.
@@ -257,10 +273,9 @@ bool read_year(LineReader& in, int age, Year& year) {
                    ":  \" and the event of the year");
   in.take();
   year.lines.clear();
-  auto expected = [] {
-    return "an event line, " + describe(kSex) + " or an empty line";
-  };
-  while ((line = next(in, expected)) != nullptr && !line->empty() &&
+  // Any year may be the sheet's last, the input ending in place of the
+  // empty line that closes it.
+  while ((line = in.peek()) != nullptr && !line->empty() &&
          !match(kSex, *line, year.person.sex)) {
     if (year.lines.size() + 1 == kMaxEvents)
       return in.fail("expected " + describe(kSex) +
@@ -269,8 +284,8 @@ bool read_year(LineReader& in, int age, Year& year) {
     year.lines.emplace_back(*line);
     in.take();
   }
-  if (line == nullptr) return false;
-  year.has_person = !line->empty();
+  if (in.failed()) return false;
+  year.has_person = line != nullptr && !line->empty();
   if (year.has_person) {
     if (!is_sex(year.person.sex))
       return in.fail("expected the sex of the person met: Male or Female");
@@ -281,7 +296,7 @@ bool read_year(LineReader& in, int age, Year& year) {
   } else {
     year.person = Person{};
   }
-  return expect_blank(in, "the year");
+  return expect_blank(in, "the year", true);
 }
 
 }  // namespace
@@ -315,17 +330,23 @@ void write_text(const Character& c, std::string& out) {
 
 bool read_text(LineReader& in, Character& c) {
   c = Character{};
+  const std::string* line = in.peek();
+  if (at_end(in) || in.only_blank_left()) return in.fail_input("empty input");
+  if (line == nullptr) return false;
+  long unused = 0;
+  if (in.number() == 1 &&
+      match(stat_form(0), *line, INT16_MIN, INT16_MAX, unused) == Match::no)
+    return in.fail("not a synthra or fateline sheet, nor synthra-sheet JSON: "
+                   "expected " +
+                   describe(stat_form(0)));
   for (int i = 0; i < kStatCount; ++i) {
-    const Form form = stat_form(i);
-    if (in.peek() == nullptr && !in.failed() && i == 0)
-      return in.fail_input("empty: expected a character sheet or its JSON");
-    if (!expect_number(in, form, c.stat[static_cast<std::size_t>(i)]))
+    if (!expect_number(in, stat_form(i), c.stat[static_cast<std::size_t>(i)]))
       return false;
   }
   if (!expect_blank(in, "the statistics") ||
       !expect_number(in, kMoney, c.money))
     return false;
-  const std::string* line = next(in, "an empty line or the wage line");
+  line = next(in, "an empty line or the wage line");
   if (line == nullptr) return false;
   c.program = line->empty() ? Program::fateline : Program::synthra;
   if (c.program == Program::synthra) {
@@ -333,10 +354,14 @@ bool read_text(LineReader& in, Character& c) {
   } else {
     in.take();
   }
-  if (!read_family(in, c.family) || !expect_blank(in, "the family background"))
+  // The last block before the years, fateline's family or synthra's
+  // natures, ends a sheet without years.
+  const bool fateline = c.program == Program::fateline;
+  if (!read_family(in, c.family, fateline) ||
+      !expect_blank(in, "the family background", fateline))
     return false;
-  if (c.program == Program::synthra &&
-      (!read_natures(in, c) || !expect_blank(in, "the natures")))
+  if (!fateline &&
+      (!read_natures(in, c) || !expect_blank(in, "the natures", true)))
     return false;
   while ((line = in.peek()) != nullptr && begins_year(*line)) {
     if (c.history.size() == kMaxYears)
@@ -350,6 +375,10 @@ bool read_text(LineReader& in, Character& c) {
     c.history.push_back(std::move(year));
   }
   if (in.failed()) return false;
+  if (in.only_blank_left()) {
+    while (in.peek() != nullptr) in.take();
+    return true;
+  }
   if (line != nullptr && !begins_sheet(*line))
     return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
                    "sheet or the next sheet");

@@ -105,8 +105,9 @@ TEST(SheetCheck, WhatTheReaderRefusesIsReportedInItsOwnWords) {
     std::string sheet;
     std::string start;
   } cases[] = {
-      {"cut before the last empty line", good.substr(0, good.size() - 1),
-       "sheet:32: the sheet is cut short: expected "},
+      {"cut before the family background",
+       good.substr(0, good.find("Family Background")),
+       "sheet:21: the sheet is cut short: expected "},
       {"a line no sheet holds", replaced(good, "Family Background", "Family"),
        "sheet:21: expected "},
       {"a second sheet after it", good + good, "sheet:33: a second sheet follows"},

@@ -68,9 +68,10 @@ std::vector<Case> cases() {
   };
   const std::string int16 = "an integer from -32768 to 32767";
   return {
-      {"empty", "", "in: empty: expected a character sheet or its JSON"},
+      {"empty", "", "in: empty input"},
       {"not a sheet", "Dear diary,\n",
-       "in:1: expected \"Intelligence       (INT)  = N\""},
+       "in:1: not a synthra or fateline sheet, nor synthra-sheet JSON: "
+       "expected \"Intelligence       (INT)  = N\""},
       {"binary", std::string("Intelli\0gence\n", 14),
        "in:1: a NUL byte: binary data, not a character sheet"},
       {"not UTF-8", "\xff\xfe\n", "in:1: bytes that are not UTF-8 text"},
@@ -79,9 +80,9 @@ std::vector<Case> cases() {
        "in:1: a line longer than 4096 bytes: not a character sheet"},
       {"cut short between lines", first_lines(life, 20),
        "in:21: the sheet is cut short: expected \"Family Background\""},
-      {"cut short in a line", life.substr(0, life.size() - 3),
-       "in:" + std::to_string(lines_of(life.substr(0, life.size() - 3)).size()) +
-           ": the last line has no line feed: the sheet is cut short"},
+      {"cut short in a line",
+       life.substr(0, life.find("Family Background") + 6),
+       "in:21: expected \"Family Background\""},
       {"neither siblings nor an only child", first_lines(life, 25) + "\n",
        "in:26: expected \"You are an only child\" or \"Sibling #0\""},
       {"a statistic changed", with_line(life, 2, "Reflexes           (REF)  = 07"),
@@ -101,8 +102,6 @@ std::vector<Case> cases() {
       {"a nature line changed",
        with_line(synthra, 56, "You are not a vampire"),
        "in:56: expected \"You are a vampire.\" or \"You are not a vampire.\""},
-      {"CR line ends", with_line(life, 1, "Intelligence       (INT)  =  0\r"),
-       "in:1: a control character: not a character sheet"},
       {"something after the sheet", life + "PS: more\n",
        "in:" + std::to_string(lines_of(life).size() + 1) +
            ": expected a year (\"Fateline N:  ...\"), the end of the sheet or "

@@ -1,5 +1,8 @@
 // The line reader reads the stream in chunks: lines that straddle a chunk,
 // the longest line a sheet may hold and one byte more, and the input's end.
+// It takes a file as an editor may save it (CRLF line ends, white space
+// gone or grown at the lines' ends, no last line feed) and looks ahead over
+// blank lines without losing a line or its number.
 #include "line_reader.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,8 @@ namespace {
 struct Read {
   std::vector<std::string> lines;
   std::string error;
+  // For each line, whether only blank lines were left from it on: y or n.
+  std::string blank_end;
 };
 
 // Every line the reader gives for `input`, and its error.
@@ -24,8 +29,9 @@ Read read_all(const std::string& input) {
   Read read;
   {
     sheet::LineReader in(stream, "in");
-    while (const std::string* line = in.peek()) {
-      read.lines.push_back(*line);
+    while (in.peek() != nullptr) {
+      read.blank_end += in.only_blank_left() ? 'y' : 'n';
+      read.lines.push_back(*in.peek());
       EXPECT_EQ(in.number(), static_cast<long>(read.lines.size()));
       in.take();
     }
@@ -72,11 +78,41 @@ TEST(LineReader, ALineOverTheLongestIsRefusedWhereverItStands) {
   }
 }
 
-TEST(LineReader, TheInputMustEndWithALineFeed) {
-  EXPECT_EQ(read_all("").lines.size(), 0u);
-  EXPECT_EQ(read_all("").error, "");
-  const Read cut = read_all("one\ntwo");
-  EXPECT_EQ(cut.lines, std::vector<std::string>{"one"});
-  EXPECT_EQ(cut.error,
-            "in:2: the last line has no line feed: the sheet is cut short");
+TEST(LineReader, HandsOutLinesWithoutTheirLineEndsAndTrailingWhiteSpace) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::string input;
+    Lines lines;
+    std::string blank_end;
+    std::string error;
+  } cases[] = {
+      {"nothing", "", {}, "", ""},
+      {"no line feed after the last line", "one\ntwo", {"one", "two"}, "nn",
+       ""},
+      {"spaces and tabs at the end", "a  \t \nb\t\n \t\n", {"a", "b", ""},
+       "nny", ""},
+      {"CRLF, and a CR ending the last line", "a \r\nb\r\n\r\nc\r",
+       {"a", "b", "", "c"}, "nnnn", ""},
+      {"leading white space kept", "  a\n\tb\n", {"  a", "\tb"}, "nn", ""},
+      {"blank lines at the end", "a\n\n \n\t\r\n", {"a", "", "", ""}, "nyyy",
+       ""},
+      {"blank lines, then a line", "\n\na\n\n", {"", "", "a", ""}, "nnny", ""},
+      {"a CR inside a line", "a\rb\n", {}, "",
+       "in:1: a control character: not a character sheet"},
+      {"a CR before white space", "a\r \n", {}, "",
+       "in:1: a control character: not a character sheet"},
+      {"two CRs before the line feed", "a\n\r\r\n", {"a"}, "n",
+       "in:2: a control character: not a character sheet"},
+      {"a fault after blank lines, found when looking ahead",
+       std::string("a\n\n\nb\0\n", 7), {"a", "", ""}, "nnn",
+       "in:4: a NUL byte: binary data, not a character sheet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read read = read_all(c.input);
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.blank_end, c.blank_end);
+    EXPECT_EQ(read.error, c.error);
+  }
 }

@@ -1,6 +1,7 @@
 // Every skill and quirk the tables can put on a sheet is a line that
-// synthra-sheet reads back into its parts and writes again byte for byte:
-// the tables and the sheet's line descriptions agree.
+// synthra-sheet reads back into its parts and writes again byte for byte,
+// also from the line an editor saved without its trailing spaces: the
+// tables and the sheet's line descriptions agree.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -26,16 +27,20 @@ TEST(TableLines, EverySkillEntryReadsBackWithItsLevel) {
         std::string line;
         sheet::put_skill_entry(line, table.entries[k], level);
         line.pop_back();
-        SCOPED_TRACE(line);
-        SkillNames found;
-        ASSERT_TRUE(sheet::skill_names_of(line, found));
-        EXPECT_EQ(found, table.names);
-        sheet::Skill skill;
-        ASSERT_EQ(sheet::match_skill(line, table.names, skill), Match::yes);
-        EXPECT_EQ(skill.level, level);
-        std::string again;
-        sheet::put_skill(again, skill, table.names);
-        EXPECT_EQ(again, line + "\n");
+        std::string saved = line;
+        while (saved.back() == ' ') saved.pop_back();
+        for (const std::string& read : {line, saved}) {
+          SCOPED_TRACE(read);
+          SkillNames found;
+          ASSERT_TRUE(sheet::skill_names_of(read, found));
+          EXPECT_EQ(found, table.names);
+          sheet::Skill skill;
+          ASSERT_EQ(sheet::match_skill(read, table.names, skill), Match::yes);
+          EXPECT_EQ(skill.level, level);
+          std::string again;
+          sheet::put_skill(again, skill, table.names);
+          EXPECT_EQ(again, line + "\n");
+        }
       }
     }
   }

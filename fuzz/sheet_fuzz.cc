@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "convert.h"
 #include <nlohmann/json.hpp>
 
+#include "convert.h"
 #include "json_reader.h"
 #include "json_sheet.h"
 #include "line_reader.h"
@@ -94,8 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(stream);
   check(read == error.empty(), "a failed read has one message, a good none");
   check(error.find('\n') == std::string::npos, "the message is one line");
-  if (read && !sheet::is_json_start(size > 0 ? data[0] : EOF))
-    check(as_read(written) == as_read(input),
+  // A byte-order mark before the input is an editor's too.
+  std::string_view body = input;
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  if (read && !sheet::is_json_start(body.empty() ? EOF : body[0]))
+    check(as_read(written) == as_read(body),
           "a text input is the sheets read, written back");
   return 0;
 }

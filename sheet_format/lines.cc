@@ -55,6 +55,11 @@ bool same_line(std::string_view written, std::string_view read) {
   return trim_line_end(written) == trim_line_end(read);
 }
 
+// Whether the text ends in a space or a tab.
+bool ends_blank(std::string_view text) {
+  return !text.empty() && (text.back() == ' ' || text.back() == '\t');
+}
+
 template <std::size_t N>
 bool one_of(std::string_view text, const std::string_view (&set)[N]) {
   return std::find(std::begin(set), std::end(set), text) != std::end(set);
@@ -201,7 +206,11 @@ Match match_skill(std::string_view line, SkillNames names, Skill& skill) {
     skill.description =
         trim_right(rest.substr(dash + kDescriptionDash.size()));
   }
-  if (skill.name.empty()) return Match::no;
+  // No value of the sheet ends in white space, which the padding would
+  // swallow on the way back.
+  if (skill.name.empty() || ends_blank(skill.name) ||
+      ends_blank(skill.description))
+    return Match::no;
   std::string_view level = line.substr(width + 1);
   if (level.size() == 2 && level[1] == ' ') level.remove_suffix(1);
   long value = 0;
@@ -232,9 +241,10 @@ std::string cost_text(int cost) {
 
 Quirk quirk_of(std::string_view line) {
   int cost = 0;
-  if (!cost_of(line, cost)) return Quirk{std::string(line), false, 0};
-  return Quirk{std::string(trim_right(line.substr(0, kQuirkWidth))), true,
-               cost};
+  const std::string_view text = trim_right(line.substr(0, kQuirkWidth));
+  if (!cost_of(line, cost) || ends_blank(text))
+    return Quirk{std::string(line), false, 0};
+  return Quirk{std::string(text), true, cost};
 }
 
 void put_sibling(std::string& out, int number, const Sibling& sibling) {

@@ -219,8 +219,9 @@ constexpr bool cost_of(std::string_view line, int& cost) {
 
 // A quirk line: a description in 45 columns and its cost "+3", or a note.
 void put_quirk(std::string& out, const Quirk& quirk);
-// Reads a quirk line: a cost when the line has one in its columns, else
-// the whole line as a note.
+// Reads a quirk line: a description and its cost when the line has them
+// in their columns (a description that does not end in a tab), else the
+// whole line as a note.
 Quirk quirk_of(std::string_view line);
 // A quirk's cost as the sheet prints it, with its sign: "+3", "-4".
 std::string cost_text(int cost);

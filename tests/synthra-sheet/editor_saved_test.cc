@@ -228,6 +228,12 @@ TEST(EditorSaved, AnyOtherChangeIsRefusedOnItsLine) {
                 while (!lines[31].empty()) lines.erase(lines.begin() + 31);
               }),
        "32: expected " + first_skill},
+      // A value never ends in white space, which its padding would hide.
+      {"a skill name ending in a tab before its padding",
+       edited(synthra,
+              [](auto& lines) { lines[31][lines[31].find("  ", 7)] = '\t'; }),
+       "32: expected a skill line like the first: short name, a space and "
+       "the level"},
       {"a synthra sheet cut before its skills",
        edited(synthra, [](auto& lines) { lines.resize(31); }),
        "32: the sheet is cut short: expected " + first_skill},

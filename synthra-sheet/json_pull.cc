@@ -111,6 +111,10 @@ void JsonPull::take_plain(std::string& out, std::size_t keep, bool& longer) {
   next_ = end;
 }
 
+std::string JsonPull::place() const {
+  return ":" + std::to_string(line_) + ":" + std::to_string(column_);
+}
+
 bool JsonPull::fail(std::string_view what) {
   if (!error_.empty()) return false;
   if (read_error_) {
@@ -119,8 +123,7 @@ bool JsonPull::fail(std::string_view what) {
   }
   // The place is the next byte, the one that does not fit; the quote holds
   // the bytes before it and a few after.
-  error_ = ":" + std::to_string(line_) + ":" + std::to_string(column_) +
-           ": invalid JSON: ";
+  error_ = place() + ": invalid JSON: ";
   if (look() == EOF && what.rfind("the input ends", 0) != 0)
     error_ += "the input ends too soon: ";
   error_ += what;

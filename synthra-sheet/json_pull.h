@@ -62,6 +62,9 @@ class JsonPull {
   // True when only white space is left.
   bool at_end();
 
+  // The place of the next byte, to follow the input's name: ":LINE:COLUMN".
+  std::string place() const;
+
   // The first error, to follow the input's name: ":LINE:COLUMN: invalid
   // JSON: what near \"...\"", or ": cannot be read"; empty when none.
   const std::string& error() const { return error_; }

@@ -714,7 +714,16 @@ bool read_json(std::FILE* stream, const std::string& name,
     error = r.error();
     return false;
   };
-  if (in.peek() == Kind::array) {
+  // What starts with white space is taken for JSON: say so when it is not.
+  const std::string start = in.place();  // after the white space
+  const Kind first = in.peek();
+  if (first != Kind::object && first != Kind::array) {
+    error = name + start +
+            ": not a synthra or fateline sheet, nor synthra-sheet JSON: "
+            "expected a character object or an array of them";
+    return false;
+  }
+  if (first == Kind::array) {
     if (on_array) on_array();
     in.begin_array();
     std::size_t index = 0;

@@ -121,6 +121,9 @@ TEST(JsonInput, EachFaultIsToldInOneShortLineAtItsPlace) {
   };
   const std::vector<Case> cases = {
       {"white space only", " \n\t\r\n ", ": empty input"},
+      {"text after white space, taken for JSON", "\n Dear diary,\n",
+       ":2:2: not a synthra or fateline sheet, nor synthra-sheet JSON: "
+       "expected a character object or an array of them"},
       {"a byte-order mark before a fault",
        "\xEF\xBB\xBF{\"format\": }",
        ":1:12: invalid JSON: expected a value near \"{\\\"format\\\": }\""},

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "html_parts.h"
 #include "json_fields.h"
 #include "lines.h"
-#include "tables.h"
 
 namespace sheet {
 
@@ -60,38 +60,6 @@ dd, li, td, h3, strong { white-space: pre-wrap; }
   .sheet { background: #fff; padding: 12mm; margin: 0 auto 8mm; box-shadow: 0 1mm 4mm #0006; }
 }
 )";
-
-void put_text(std::string& out, std::string_view tag, std::string_view text,
-              std::string_view cls = "") {
-  out += '<';
-  out += tag;
-  if (!cls.empty()) {
-    out += " class=\"";
-    out += cls;
-    out += '"';
-  }
-  out += '>';
-  put_escaped(out, text);
-  out += "</";
-  out += tag;
-  out += ">";
-}
-
-void put_number(std::string& out, std::string_view tag, long number,
-                std::string_view cls = "") {
-  put_text(out, tag, std::to_string(number), cls);
-}
-
-// A label of the sheet without its padding and colon: "Hair".
-std::string_view label_of(std::string_view label) {
-  return trim_right(label.substr(0, kLabelWidth));
-}
-
-// A statistic's full name, from its sheet label: "Intelligence".
-std::string_view stat_name(int i) {
-  const std::string_view label = statistic[i];
-  return trim_right(label.substr(0, label.find('(')));
-}
 
 // The look lines as terms of a description list.
 void put_look_terms(std::string& out, const Look& look, bool own) {
@@ -254,19 +222,6 @@ void put_history(std::string& out, const std::vector<Year>& history) {
 }
 
 }  // namespace
-
-void put_escaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-}
 
 void write_html_start(std::string& out) {
   out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

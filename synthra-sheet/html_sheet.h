@@ -18,7 +18,4 @@ void write_html_sheet(const Character& character, int number,
 // The end of the page.
 void write_html_end(std::string& out);
 
-// The text with &, <, >, " and ' written as HTML character references.
-void put_escaped(std::string& out, std::string_view text);
-
 }  // namespace sheet

@@ -1,0 +1,27 @@
+// The small pieces every printed page is made of: escaped text in an
+// element, a number, and the names the sheet's labels give.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sheet {
+
+// The text with &, <, >, " and ' written as HTML character references.
+void put_escaped(std::string& out, std::string_view text);
+
+// The text, escaped, in an element `tag`, of the class `cls` when given.
+void put_text(std::string& out, std::string_view tag, std::string_view text,
+              std::string_view cls = "");
+
+// The number in an element `tag`, of the class `cls` when given.
+void put_number(std::string& out, std::string_view tag, long number,
+                std::string_view cls = "");
+
+// A label of the sheet without its padding and colon: "Hair".
+std::string_view label_of(std::string_view label);
+
+// Statistic `i`'s full name, from its sheet label: "Intelligence".
+std::string_view stat_name(int i);
+
+}  // namespace sheet

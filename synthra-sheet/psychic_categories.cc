@@ -1,0 +1,37 @@
+#include "psychic_categories.h"
+
+namespace sheet {
+
+namespace {
+
+// The category of a letter, or null.
+const PsychicCategory* category_of(char letter) {
+  for (const PsychicCategory& category : kPsychicCategories)
+    if (category.letter == letter) return &category;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string psychic_categories_in_words(std::string_view code) {
+  if (code == kNoCategory) return "no usable category";
+  // Each category stands as its letter three times.
+  std::string words;
+  bool known = !code.empty() && code.size() % 3 == 0;
+  for (std::size_t i = 0; known && i < code.size(); i += 3) {
+    const PsychicCategory* category = category_of(code[i]);
+    known = category != nullptr && code.substr(i, 3) == std::string(3, code[i]);
+    if (!known) break;
+    if (!words.empty()) words += ", ";
+    words += code[i];
+    words += " (";
+    for (std::size_t p = 0; p < category->powers.size(); ++p) {
+      if (p > 0) words += ", ";
+      words += category->powers[p];
+    }
+    words += ")";
+  }
+  return known ? words : "\"" + std::string(code) + "\"";
+}
+
+}  // namespace sheet

@@ -48,4 +48,11 @@ std::string_view stat_name(int i) {
   return trim_right(label.substr(0, label.find('(')));
 }
 
+std::vector<int> adjusted_stats(const Character& c) {
+  std::vector<int> adjusted;
+  for (int i = 0; i < kStatCount; ++i)
+    if (c.stat[static_cast<std::size_t>(i)] != 0) adjusted.push_back(i);
+  return adjusted;
+}
+
 }  // namespace sheet

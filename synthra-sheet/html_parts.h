@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "character.h"
 
 namespace sheet {
 
@@ -23,5 +26,9 @@ std::string_view label_of(std::string_view label);
 
 // Statistic `i`'s full name, from its sheet label: "Intelligence".
 std::string_view stat_name(int i);
+
+// The statistics fateline's history changed: the indices of those that
+// are not 0, which are all its sheet's numbers say (the rest stay 0).
+std::vector<int> adjusted_stats(const Character& character);
 
 }  // namespace sheet

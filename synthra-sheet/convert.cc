@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "html_cards.h"
 #include "html_sheet.h"
 #include "json_reader.h"
 #include "json_sheet.h"
@@ -65,18 +66,33 @@ class JsonWriter : public Writer {
   std::optional<Character> first_;  // waiting to be written
 };
 
+// The writers of one printable page: its start, each character's part of
+// it (numbered from 1) and its end.
+struct PageParts {
+  void (*start)(std::string& out);
+  void (*character)(const Character& c, int number, std::string& out);
+  void (*end)(std::string& out);
+};
+
+constexpr PageParts kSheetPage = {write_html_start, write_html_sheet,
+                                  write_html_end};
+constexpr PageParts kCardPage = {write_cards_start, write_card,
+                                 write_cards_end};
+
 class HtmlWriter : public Writer {
  public:
+  explicit HtmlWriter(const PageParts& parts) : parts_(parts) {}
   void add(const Character& c) override {
-    if (count_++ == 0) write_html_start(buffer_);
-    write_html_sheet(c, count_, buffer_);
+    if (count_++ == 0) parts_.start(buffer_);
+    parts_.character(c, count_, buffer_);
   }
   void end() override {
-    if (count_ == 0) write_html_start(buffer_);
-    write_html_end(buffer_);
+    if (count_ == 0) parts_.start(buffer_);
+    parts_.end(buffer_);
   }
 
  private:
+  const PageParts& parts_;
   int count_ = 0;
 };
 
@@ -100,10 +116,12 @@ std::unique_ptr<Writer> make_writer(Format format, bool several) {
       return std::make_unique<JsonWriter>(several);
     case Format::text:
       return std::make_unique<TextWriter>();
+    case Format::cards:
+      return std::make_unique<HtmlWriter>(kCardPage);
     case Format::html:
       break;
   }
-  return std::make_unique<HtmlWriter>();
+  return std::make_unique<HtmlWriter>(kSheetPage);
 }
 
 bool is_json_start(int first) {

@@ -11,7 +11,9 @@
 
 namespace sheet {
 
-enum class Format { json, text, html };
+// The output's form: JSON, the sheet text, or a printable page of full
+// sheets or of compact cards.
+enum class Format { json, text, html, cards };
 
 // Receives each character of a run in order and writes it in its format;
 // `end` completes the output. What they write waits here until taken.

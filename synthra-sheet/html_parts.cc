@@ -55,4 +55,21 @@ std::vector<int> adjusted_stats(const Character& c) {
   return adjusted;
 }
 
+int age_of(const Character& c) {
+  return kFirstAge + static_cast<int>(c.history.size());
+}
+
+void put_page_start(std::string& out, std::string_view title,
+                    std::string_view style) {
+  out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<title>";
+  put_escaped(out, title);
+  out += "</title>\n<style>";
+  out += style;
+  out += "</style>\n</head>\n<body>\n";
+}
+
+void put_page_end(std::string& out) { out += "</body>\n</html>\n"; }
+
 }  // namespace sheet

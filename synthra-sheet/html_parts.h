@@ -31,4 +31,15 @@ std::string_view stat_name(int i);
 // are not 0, which are all its sheet's numbers say (the rest stay 0).
 std::vector<int> adjusted_stats(const Character& character);
 
+// The character's age: the year after the last of its history.
+int age_of(const Character& character);
+
+// The start of a self-contained HTML5 page titled `title` whose only style
+// sheet is `style`, up to and including the opening body tag.
+void put_page_start(std::string& out, std::string_view title,
+                    std::string_view style);
+
+// The end of the page begun by put_page_start.
+void put_page_end(std::string& out);
+
 }  // namespace sheet

@@ -1,5 +1,6 @@
 // synthra-sheet: converts the sheets synthra and fateline write to JSON,
-// back to the exact sheet text, or to one printable HTML page.
+// back to the exact sheet text, or to one printable HTML page of sheets or
+// of cards.
 //
 // Every input is read whole before anything is written: the output goes to
 // a copy (beside FILE with -o, in the temporary folder for standard output)
@@ -35,6 +36,8 @@ const char* const kHelp =
     "  -j, --json         one JSON object per character (an array for several)\n"
     "  -t, --text         the sheet text, exactly as the program wrote it\n"
     "  -H, --html         one printable HTML page, a sheet per character\n"
+    "  -c, --cards        with --html: a compact card per character, several\n"
+    "                     to a printed page, for the game master's table\n"
     "  -o, --output=FILE  write to FILE, replaced only once complete\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
@@ -200,16 +203,18 @@ int main(int argc, char** argv) {
       {"json", no_argument, nullptr, 'j'},
       {"text", no_argument, nullptr, 't'},
       {"html", no_argument, nullptr, 'H'},
+      {"cards", no_argument, nullptr, 'c'},
       {"output", required_argument, nullptr, 'o'},
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
       {nullptr, 0, nullptr, 0},
   };
   std::optional<sheet::Format> format;
+  bool cards = false;
   const char* output = nullptr;
   opterr = 0;
   int option;
-  while ((option = getopt_long(argc, argv, ":jtHo:hV", options, nullptr)) !=
+  while ((option = getopt_long(argc, argv, ":jtHco:hV", options, nullptr)) !=
          -1) {
     switch (option) {
       case 'j':
@@ -223,6 +228,9 @@ int main(int argc, char** argv) {
         format = chosen;
         break;
       }
+      case 'c':
+        cards = true;
+        break;
       case 'o':
         if (*optarg == '\0') return usage_error("-o: empty file name");
         output = optarg;
@@ -248,7 +256,10 @@ int main(int argc, char** argv) {
         return usage_error(refused_option(options, argv[optind - 1], optopt));
     }
   }
+  if (cards && format != sheet::Format::html)
+    return usage_error("option --cards needs --html");
   if (!format) return usage_error("choose --json, --text or --html");
+  if (cards) format = sheet::Format::cards;
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
 

@@ -1,0 +1,21 @@
+// Characters as compact cards for a game master's table: several cards to
+// a printed page, none cut by a page break, each holding what play needs at
+// a glance; one self-contained page, inline CSS only, nothing fetched.
+#pragma once
+
+#include <string>
+
+#include "character.h"
+
+namespace sheet {
+
+// The start of the page, up to the first card.
+void write_cards_start(std::string& out);
+
+// One character's card; `number` counts the cards from 1.
+void write_card(const Character& character, int number, std::string& out);
+
+// The end of the page.
+void write_cards_end(std::string& out);
+
+}  // namespace sheet

@@ -8,7 +8,7 @@
 # Usage: browser_test.sh SYNTHRA_SHEET SYNTHRA FATELINE LIBFAKETIME
 set -euo pipefail
 sheet_tool=$(realpath "$1") synthra=$(realpath "$2") fateline=$(realpath "$3")
-faketime_lib=$(realpath "$4")
+faketime_lib=$(realpath "$4") here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d "${TMPDIR:-/tmp}/browser-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -16,30 +16,8 @@ cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 frozen() { LD_PRELOAD=$faketime_lib FAKETIME="$1" TZ=UTC "${@:2}"; }
 
-# chromium MODE HTML OUT: prints to PDF, dumps the DOM or takes a screenshot,
-# with a new empty profile, no network services and no sandbox only as root.
-chromium_run() {
-  local profile flags
-  profile=$(mktemp -d "$work/profile.XXXXXX")
-  flags=(--headless --disable-gpu --disable-quic --no-first-run
-         --disable-background-networking --disable-component-update
-         --disable-sync "--user-data-dir=$profile")
-  [ "$(id -u)" -ne 0 ] || flags+=(--no-sandbox)
-  case $1 in
-    pdf) timeout 120 chromium "${flags[@]}" --no-pdf-header-footer \
-           "--print-to-pdf=$3" "file://$work/$2" >/dev/null 2>&1 ;;
-    dom) timeout 120 chromium "${flags[@]}" --dump-dom "file://$work/$2" \
-           >"$3" 2>/dev/null ;;
-    png) timeout 120 chromium "${flags[@]}" --window-size=900,1300 \
-           "--screenshot=$work/$3" "file://$work/$2" >/dev/null 2>&1 ;;
-  esac
-  rm -rf "$profile"
-  [ -s "$3" ] || fail "chromium $1 of $2 wrote nothing"
-}
-
-# The page printed on paper of `size` (A4 or letter).
-on_paper() { sed "s|</style>|@page { size: $2; }</style>|" "$1" >"$3"; }
-pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
+# chromium_run, on_paper and pages.
+. "$here/chromium.sh"
 
 # -- Sheets: a typical synthra character with long names, and two fateline
 # histories, one of them given as JSON.

@@ -32,6 +32,7 @@ TEST(SheetCommandLine, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n", 0), 0u);
   EXPECT_NE(help.out.find("--output=FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("-c, --cards"), std::string::npos);
   EXPECT_EQ(help.err, "");
   const Outcome version = tool({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -49,6 +50,10 @@ TEST(SheetCommandLine, UsageErrorsNameTheFaultThenPointAtTheHelp) {
       {{}, "choose --json, --text or --html"},
       {{"in"}, "choose --json, --text or --html"},
       {{"--json", "--text"}, "choose one of --json, --text and --html"},
+      // Cards are a form of the printable page only.
+      {{"--cards", "in"}, "option --cards needs --html"},
+      {{"--json", "-c", "in"}, "option --cards needs --html"},
+      {{"-tc"}, "option --cards needs --html"},
       {{"--yaml"}, "unknown option --yaml"},
       {{"--yaml=1", "--json"}, "unknown option --yaml"},
       {{"-x", "--json"}, "unknown option -x"},

@@ -12,6 +12,9 @@
 //                null (name as the program wrote it, relative to its folder);
 //   status       the exit status once the program has ended, else null;
 //   printable    the printable sheet's HTML once it is shown, else null;
+//   printableForm  what it shows: 'sheet' (the full sheet) or 'card' (the
+//                character's card, which the radio buttons named "form"
+//                choose), else null;
 //   firstQuestionAt  when the run first waited for an answer, in ms since
 //                the page began to load (performance.now()), else null.
 // The answer box is the element with id "answer".
@@ -48,12 +51,14 @@
   const printButton = document.getElementById('print');
   const result = document.getElementById('result');
   const printable = document.getElementById('printable');
+  const formChoice = document.getElementById('form');
 
   // The hooks as a run begins.
   function freshHooks(program) {
     return {
       program, stdout: '', stderr: '',
-      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+      waiting: false, sheet: null, status: null, printable: null, printableForm: null,
+      firstQuestionAt: null,
     };
   }
   const hooks = {
@@ -188,7 +193,9 @@
       download.hidden = false;
       hooks.sheet = { name: sheet.name, text: sheet.text };
       result.textContent = '';
-      showPrintable(r, sheet.text, base);
+      r.sheetText = sheet.text;
+      r.sheetName = base;
+      showPrintable(r);
     } else {
       download.hidden = true;
       result.textContent = 'The program ended with status ' + status + ' and wrote no sheet.';
@@ -209,22 +216,39 @@
       '<body><pre>' + escapeHtml(text) + '</pre></body></html>';
   }
 
-  // The printable sheet: the renderer this page holds (window.synthraRenderSheet,
-  // given the sheet's text and name, gives a whole HTML document or a promise
-  // of one), else the plain sheet.
-  function showPrintable(r, text, name) {
-    const render = typeof window.synthraRenderSheet === 'function' ? window.synthraRenderSheet : plainSheet;
-    Promise.resolve().then(() => render(text, name)).then((html) => {
-      if (r !== run || typeof html !== 'string') return;
+  // The printable form the player chose: 'sheet' or 'card'.
+  function chosenForm() {
+    const checked = formChoice.querySelector('input[name="form"]:checked');
+    return checked && checked.value === 'card' ? 'card' : 'sheet';
+  }
+
+  // The printable sheet of the run's sheet, or its card when chosen: the
+  // renderer this page holds (window.synthraRenderSheet, given the sheet's
+  // text, its name and {cards}, gives a whole HTML document or a promise of
+  // one), else the plain sheet, which has no card.
+  function showPrintable(r) {
+    const rendered = typeof window.synthraRenderSheet === 'function';
+    const render = rendered ? window.synthraRenderSheet : plainSheet;
+    const form = rendered ? chosenForm() : 'sheet';
+    // Only the latest choice is shown, however the renderings finish.
+    r.renderings = (r.renderings || 0) + 1;
+    const asked = r.renderings;
+    Promise.resolve().then(() => render(r.sheetText, r.sheetName, { cards: form === 'card' })).then((html) => {
+      if (r !== run || asked !== r.renderings || typeof html !== 'string') return;
+      const what = form === 'card' ? 'card' : 'sheet';
       const frame = document.createElement('iframe');
-      frame.title = 'Printable sheet';
+      frame.title = 'Printable ' + what;
       // No script runs in it; the page may still read and print it.
       frame.sandbox = 'allow-same-origin allow-modals';
       frame.srcdoc = html;
       printable.replaceChildren(frame);
+      printable.setAttribute('aria-label', 'Printable ' + what);
       printable.hidden = false;
+      formChoice.hidden = !rendered;
+      printButton.textContent = 'Print the ' + what;
       printButton.hidden = false;
       hooks.printable = html;
+      hooks.printableForm = form;
     }, (e) => console.warn('The printable sheet could not be made:', e));
   }
 
@@ -285,6 +309,7 @@
     printable.hidden = true;
     printable.replaceChildren();
     printButton.hidden = true;
+    formChoice.hidden = true;
     answer.disabled = false;
     send.disabled = false;
     answer.value = '';
@@ -349,6 +374,9 @@
   printButton.addEventListener('click', () => {
     const frame = printable.querySelector('iframe');
     if (frame && frame.contentWindow) frame.contentWindow.print();
+  });
+  formChoice.addEventListener('change', () => {
+    if (run && run.sheetText !== undefined) showPrintable(run);
   });
   ageBox.addEventListener('input', () => {
     choice.querySelector('input[value="fateline"]').checked = true;

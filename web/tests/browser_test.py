@@ -241,9 +241,61 @@ def check_printable(args, page, text, folder):
                        check=True, timeout=60)
         html = pathlib.Path(sheet + ".html").read_text(encoding="utf-8")
         check("printable sheet", page.evaluate("window.synthra.printable"), html)
+        check("printable form", page.evaluate("window.synthra.printableForm"), "sheet")
+        check_card(args, page, text, sheet)
     else:
         check("plain printable sheet", shown["plain"], True)
         check("plain printable sheet", shown["text"].rstrip("\n"), text.rstrip("\n"))
+        check("a card offered without synthra-sheet",
+              page.evaluate("document.getElementById('form').hidden"), True)
+
+
+# The frame's document, once it shows the printable form `form`.
+FRAME_SHOWS = ("(() => { const f = document.querySelector('#printable iframe');"
+               " return window.synthra.printableForm === %s && f && f.contentDocument &&"
+               " f.contentDocument.readyState === 'complete' &&"
+               " f.contentDocument.querySelector(%s) !== null; })()")
+
+
+def check_card(args, page, text, sheet):
+    """The card is offered beside Print, labelled, and chosen by keyboard
+    alone: an arrow key on the focused choice shows the card that the
+    console synthra-sheet --html --cards makes of the sheet, which holds
+    the character's family and history, and Print then prints it."""
+    offered = page.evaluate(
+        "(() => { const f = document.getElementById('form');"
+        " const card = f.querySelector('input[value=\"card\"]');"
+        " return { shown: !f.hidden, legend: f.querySelector('legend').textContent,"
+        " label: card.labels[0].textContent.trim() }; })()")
+    check("the card offered", offered,
+          {"shown": True, "legend": "Show and print", "label": "the card"})
+    page.evaluate("document.querySelector('#form input[value=\"sheet\"]').focus()")
+    for kind in ("rawKeyDown", "keyUp"):
+        page.send("Input.dispatchKeyEvent", {"type": kind, "key": "ArrowRight",
+                                             "code": "ArrowRight",
+                                             "windowsVirtualKeyCode": 39})
+    page.wait_for(FRAME_SHOWS % ("'card'", "'.card'"), timeout=20)
+    subprocess.run([args.sheet_tool, "--html", "--cards", "-o", sheet + ".cards.html", sheet],
+                   check=True, timeout=60)
+    cards = pathlib.Path(sheet + ".cards.html").read_text(encoding="utf-8")
+    check("the card", page.evaluate("window.synthra.printable"), cards)
+    shown = page.evaluate(
+        "(() => { const d = document.querySelector('#printable iframe').contentDocument;"
+        " return { cards: d.querySelectorAll('.card').length,"
+        " text: d.body.innerText.replace(/\\s+/g, ' ') }; })()")
+    check("cards shown", shown["cards"], 1)
+    lines = text.split("\n")
+    rank = next(line for line in lines if line.startswith("Family rank: "))
+    years = [line.split(":  ", 1)[1] for line in lines if line.startswith("Fateline ")]
+    for wanted in [rank] + years:
+        if wanted not in shown["text"]:
+            raise Failure(f"the card lacks {wanted!r}")
+    printed = page.evaluate(
+        "(() => { const w = document.querySelector('#printable iframe').contentWindow;"
+        " let printed = false; w.print = () => { printed = true; };"
+        " document.getElementById('print').click();"
+        " return [printed, document.getElementById('print').textContent]; })()")
+    check("the Print button prints the card", printed, [True, "Print the card"])
 
 
 def check(what, got, want):

@@ -32,8 +32,7 @@ header { display: flex; flex-wrap: wrap; justify-content: space-between; align-i
 .handle { font-weight: bold; font-size: 9pt; flex: 1 1 45mm; display: flex; gap: 1.5mm; }
 .blank { flex: 1; border-bottom: .6pt solid #111; min-width: 20mm; }
 .kind { color: #444; }
-b.label { font-size: 6.5pt; text-transform: uppercase; letter-spacing: .05em; color: #333;
-  margin-right: 1mm; }
+b.label { font-size: 6.5pt; text-transform: uppercase; letter-spacing: .05em; color: #333; }
 .stats { display: grid; grid-template-columns: repeat(9, minmax(0, 1fr)); gap: .6mm;
   text-align: center; }
 .stat { border: .6pt solid #777; border-radius: .8mm; padding: 0; }
@@ -47,9 +46,10 @@ ul.skills li { display: flex; justify-content: space-between; gap: 1mm;
   border-bottom: .4pt dotted #999; }
 ul.skills li b { flex: none; }
 ol.years { list-style: none; padding: 0; columns: 2 34mm; column-gap: 2.5mm; }
-ol.years li { break-inside: avoid; padding-left: 4.2mm; text-indent: -4.2mm; }
-ol.years li b { display: inline-block; width: 4.2mm; text-indent: 0; }
+ol.years li { break-inside: avoid; padding-left: 4.6mm; text-indent: -4.6mm; }
+ol.years li b { display: inline-block; min-width: 3.6mm; text-indent: 0; white-space: nowrap; }
 .none { color: #555; font-style: italic; }
+.n { white-space: nowrap; }
 @media screen {
   body { background: #c8c8c8; padding: 12px; font-size: 15px; line-height: 1.35; }
   .cards { grid-template-columns: repeat(auto-fill, minmax(min(100%, 26rem), 1fr));
@@ -65,7 +65,7 @@ ol.years li b { display: inline-block; width: 4.2mm; text-indent: 0; }
   ul.skills { grid-template-columns: repeat(auto-fill, minmax(11rem, 1fr)); gap: 0 12px; }
   ol.years { columns: 2 13rem; column-gap: 12px; }
   ol.years li { padding-left: 1.8em; text-indent: -1.8em; }
-  ol.years li b { width: 1.8em; }
+  ol.years li b { min-width: 1.4em; }
 }
 @media screen and (max-width: 30rem) {
   body { padding: 6px; font-size: 14px; }
@@ -82,6 +82,12 @@ void open_line(std::string& out, std::string_view cls, std::string_view label) {
   out += cls;
   out += "\">";
   put_text(out, "b", label, "label");
+  out += ' ';
+}
+
+// A value kept on one line, so a sign never stands apart from its number.
+void put_value(std::string& out, std::string_view text) {
+  put_text(out, "span", text, "n");
 }
 
 // A number as an adjustment: with its sign, "+2" or "-1".
@@ -107,11 +113,13 @@ void put_role_line(std::string& out, const Character& c) {
   put_escaped(out, c.role);
   out += kSeparator;
   put_text(out, "b", "Eurobucks", "label");
-  put_escaped(out, std::to_string(c.money));
+  out += ' ';
+  put_value(out, std::to_string(c.money));
   out += kSeparator;
   if (c.employed) {
     put_text(out, "b", "Monthly wage", "label");
-    put_escaped(out, std::to_string(c.wage));
+    out += ' ';
+    put_value(out, std::to_string(c.wage));
   } else {
     out += "Unemployed";
   }
@@ -127,13 +135,13 @@ void put_adjustments(std::string& out, const Character& c) {
   for (std::size_t k = 0; k < adjusted.size(); ++k) {
     if (k > 0) out += ", ";
     const int i = adjusted[k];
-    put_escaped(out, kStatKeys[i]);
-    out += ' ';
-    put_escaped(out, signed_text(c.stat[static_cast<std::size_t>(i)]));
+    put_value(out, std::string(kStatKeys[i]) + " " +
+                       signed_text(c.stat[static_cast<std::size_t>(i)]));
   }
   out += kSeparator;
   put_text(out, "b", "Eurobucks", "label");
-  put_escaped(out, std::to_string(c.money));
+  out += ' ';
+  put_value(out, std::to_string(c.money));
   out += "</p>\n";
 }
 
@@ -146,6 +154,7 @@ void put_skill_list(std::string& out, const std::vector<Skill>& skills) {
   for (const Skill& s : skills) {
     out += "<li>";
     put_text(out, "span", s.name);
+    out += ' ';
     put_number(out, "b", s.level);
     out += "</li>";
   }
@@ -227,6 +236,7 @@ void put_year_headings(std::string& out, const std::vector<Year>& history) {
   for (std::size_t k = 0; k < history.size(); ++k) {
     out += "<li>";
     put_number(out, "b", kFirstAge + static_cast<long>(k));
+    out += ' ';
     put_escaped(out, history[k].heading);
     out += "</li>";
   }

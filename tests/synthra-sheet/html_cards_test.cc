@@ -4,24 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace {
 
 using sheet::Character;
 
-// The card's text as a reader sees it: the tags gone, one space between
-// words, the character references left as they are.
+// The card's text as a reader sees it: the tags gone, a space where a
+// block ends or begins, one space between words, the character references
+// left as they are.
 std::string text_of(const std::string& html) {
+  static const std::regex block("</?(p|li|ul|ol|div|header|article)[ >]");
   std::string text;
-  bool in_tag = false;
-  for (char c : html) {
-    if (c == '<') in_tag = true;
-    if (!in_tag) text += c == '\n' ? ' ' : c;
-    if (c == '>') {
-      in_tag = false;
-      text += ' ';
+  for (std::size_t at = 0; at < html.size();) {
+    if (html[at] != '<') {
+      text += html[at] == '\n' ? ' ' : html[at];
+      ++at;
+      continue;
     }
+    const std::size_t end = html.find('>', at) + 1;
+    if (std::regex_search(html.substr(at, end - at + 1), block,
+                          std::regex_constants::match_continuous))
+      text += ' ';
+    at = end;
   }
   std::string squeezed;
   for (char c : text)

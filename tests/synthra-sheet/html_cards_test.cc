@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,7 +15,8 @@ using sheet::Character;
 // block ends or begins, one space between words, the character references
 // left as they are.
 std::string text_of(const std::string& html) {
-  static const std::regex block("</?(p|li|ul|ol|div|header|article)[ >]");
+  static constexpr std::string_view blocks[] = {"p",  "li",     "ul",     "ol",
+                                                "div", "header", "article"};
   std::string text;
   for (std::size_t at = 0; at < html.size();) {
     if (html[at] != '<') {
@@ -23,11 +24,13 @@ std::string text_of(const std::string& html) {
       ++at;
       continue;
     }
-    const std::size_t end = html.find('>', at) + 1;
-    if (std::regex_search(html.substr(at, end - at + 1), block,
-                          std::regex_constants::match_continuous))
-      text += ' ';
-    at = end;
+    const std::size_t end = html.find('>', at);
+    std::string_view tag = std::string_view(html).substr(at + 1, end - at - 1);
+    if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+    tag = tag.substr(0, tag.find(' '));
+    for (std::string_view block : blocks)
+      if (tag == block) text += ' ';
+    at = end + 1;
   }
   std::string squeezed;
   for (char c : text)

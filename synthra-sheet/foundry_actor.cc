@@ -153,8 +153,10 @@ std::string actor_name_of_file(std::string_view path) {
   std::string_view name = path.substr(path.find_last_of('/') + 1);
   for (std::string_view ending : {".json", ".txt"})
     if (name.size() > ending.size() &&
-        name.substr(name.size() - ending.size()) == ending)
+        name.substr(name.size() - ending.size()) == ending) {
       name.remove_suffix(ending.size());
+      break;
+    }
   return name.empty() ? std::string(kUnnamedActor) : std::string(name);
 }
 

@@ -12,6 +12,8 @@
 //                null (name as the program wrote it, relative to its folder);
 //   status       the exit status once the program has ended, else null;
 //   printable    the printable sheet's HTML once it is shown, else null;
+//   foundry      the Foundry VTT actor file's text once it is offered, else
+//                null;
 //   firstQuestionAt  when the run first waited for an answer, in ms since
 //                the page began to load (performance.now()), else null.
 // The answer box is the element with id "answer".
@@ -48,12 +50,14 @@
   const printButton = document.getElementById('print');
   const result = document.getElementById('result');
   const printable = document.getElementById('printable');
+  const foundry = document.getElementById('foundry');
 
   // The hooks as a run begins.
   function freshHooks(program) {
     return {
       program, stdout: '', stderr: '',
-      waiting: false, sheet: null, status: null, printable: null, firstQuestionAt: null,
+      waiting: false, sheet: null, status: null, printable: null, foundry: null,
+      firstQuestionAt: null,
     };
   }
   const hooks = {
@@ -189,6 +193,7 @@
       hooks.sheet = { name: sheet.name, text: sheet.text };
       result.textContent = '';
       showPrintable(r, sheet.text, base);
+      offerFoundry(r, sheet.text, base);
     } else {
       download.hidden = true;
       result.textContent = 'The program ended with status ' + status + ' and wrote no sheet.';
@@ -226,6 +231,20 @@
       printButton.hidden = false;
       hooks.printable = html;
     }, (e) => console.warn('The printable sheet could not be made:', e));
+  }
+
+  // The Foundry VTT actor file of the sheet, offered beside the sheet's
+  // download when the page holds synthra-sheet (window.synthraFoundryFile).
+  function offerFoundry(r, text, name) {
+    if (typeof window.synthraFoundryFile !== 'function') return;
+    Promise.resolve().then(() => window.synthraFoundryFile(text, name)).then((file) => {
+      if (r !== run || typeof file !== 'string') return;
+      if (foundry.href.startsWith('blob:')) URL.revokeObjectURL(foundry.href);
+      foundry.href = URL.createObjectURL(new Blob([file], { type: 'application/json' }));
+      foundry.download = name + '-foundry.json';
+      foundry.hidden = false;
+      hooks.foundry = file;
+    }, (e) => console.warn('The Foundry VTT file could not be made:', e));
   }
 
   // Hands the program the bytes it waits for: at most `size` of them, from
@@ -285,6 +304,7 @@
     printable.hidden = true;
     printable.replaceChildren();
     printButton.hidden = true;
+    foundry.hidden = true;
     answer.disabled = false;
     send.disabled = false;
     answer.value = '';

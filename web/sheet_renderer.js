@@ -1,22 +1,32 @@
 // The printable sheet of the page: synthra-sheet --html, compiled into the
 // page as its own module (createSynthraSheet), run on the sheet's text in
-// its own in-memory file system. page.js calls window.synthraRenderSheet.
-window.synthraRenderSheet = function (text) {
+// its own in-memory file system. page.js calls window.synthraRenderSheet,
+// and window.synthraFoundryFile for the Foundry VTT actor file.
+(function () {
   'use strict';
-  let errors = '';
-  let status = null;
-  const made = createSynthraSheet({
-    preRun: [(m) => {
-      m.FS.init(() => null, () => {}, (b) => { errors += String.fromCharCode(b); });
-    }],
-    print: (line) => console.log(line),
-    printErr: (line) => console.warn(line),
-    onExit: (code) => { status = code; },
-  });
-  return Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
-    m.FS.writeFile('/sheet', text);
-    m.callMain(['--html', '-o', '/sheet.html', '/sheet']);
-    if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
-    return m.FS.readFile('/sheet.html', { encoding: 'utf8' });
-  });
-};
+
+  // Runs synthra-sheet once, in a module of its own, with `args` on the
+  // sheet at /sheet; a promise of the text it wrote to /out.
+  function runSheetTool(text, args) {
+    let errors = '';
+    let status = null;
+    const made = createSynthraSheet({
+      preRun: [(m) => {
+        m.FS.init(() => null, () => {}, (b) => { errors += String.fromCharCode(b); });
+      }],
+      print: (line) => console.log(line),
+      printErr: (line) => console.warn(line),
+      onExit: (code) => { status = code; },
+    });
+    return Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
+      m.FS.writeFile('/sheet', text);
+      m.callMain(args.concat(['-o', '/out', '/sheet']));
+      if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
+      return m.FS.readFile('/out', { encoding: 'utf8' });
+    });
+  }
+
+  window.synthraRenderSheet = (text) => runSheetTool(text, ['--html']);
+  // The actor is named after the sheet's file.
+  window.synthraFoundryFile = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
+})();

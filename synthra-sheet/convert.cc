@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "foundry_actor.h"
 #include "html_cards.h"
 #include "html_sheet.h"
 #include "json_reader.h"
@@ -96,6 +99,17 @@ class HtmlWriter : public Writer {
   int count_ = 0;
 };
 
+// The actor file of the run's one character.
+class FoundryWriter : public Writer {
+ public:
+  explicit FoundryWriter(std::string name) : name_(std::move(name)) {}
+  void add(const Character& c) override { write_foundry_actor(c, name_, buffer_); }
+  void end() override {}
+
+ private:
+  std::string name_;
+};
+
 // Takes a UTF-8 byte-order mark off the start of the stream, as an editor
 // may save one there; any other bytes are left to be read.
 void skip_byte_order_mark(std::FILE* stream) {
@@ -110,8 +124,11 @@ void skip_byte_order_mark(std::FILE* stream) {
 
 }  // namespace
 
-std::unique_ptr<Writer> make_writer(Format format, bool several) {
+std::unique_ptr<Writer> make_writer(Format format, bool several,
+                                    const std::string& name) {
   switch (format) {
+    case Format::foundry:
+      return std::make_unique<FoundryWriter>(name);
     case Format::json:
       return std::make_unique<JsonWriter>(several);
     case Format::text:

@@ -11,9 +11,9 @@
 
 namespace sheet {
 
-// The output's form: JSON, the sheet text, or a printable page of full
-// sheets or of compact cards.
-enum class Format { json, text, html, cards };
+// The output's form: JSON, the sheet text, a printable page of full sheets
+// or of compact cards, or an actor file for Foundry VTT.
+enum class Format { json, text, html, cards, foundry };
 
 // Receives each character of a run in order and writes it in its format;
 // `end` completes the output. What they write waits here until taken.
@@ -35,8 +35,10 @@ class Writer {
 };
 
 // A writer of `format`; `several` when the run has more than one input, so
-// JSON is an array whatever each input holds.
-std::unique_ptr<Writer> make_writer(Format format, bool several);
+// JSON is an array whatever each input holds. `name` names the actor of a
+// Foundry VTT file, which holds one character.
+std::unique_ptr<Writer> make_writer(Format format, bool several,
+                                    const std::string& name = "");
 
 // True when an input that begins with the byte `first` is JSON (an object
 // or an array, perhaps after white space); any other input is text sheets.

@@ -1,6 +1,6 @@
 // synthra-sheet: converts the sheets synthra and fateline write to JSON,
-// back to the exact sheet text, or to one printable HTML page of sheets or
-// of cards.
+// back to the exact sheet text, to one printable HTML page of sheets or of
+// cards, or to an actor file that Foundry VTT imports.
 //
 // Every input is read whole before anything is written: the output goes to
 // a copy (beside FILE with -o, in the temporary folder for standard output)
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "convert.h"
+#include "foundry_actor.h"
 #include "line_reader.h"
 #include "replace_file.h"
 #include "version.h"
@@ -27,7 +28,9 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n";
+    "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n"
+    "       synthra-sheet --html --cards [-o FILE] [FILE...]\n"
+    "       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n";
 
 const char* const kHelp =
     "Reads the character sheets that synthra and fateline write, or their\n"
@@ -38,6 +41,9 @@ const char* const kHelp =
     "  -H, --html         one printable HTML page, a sheet per character\n"
     "  -c, --cards        with --html: a compact card per character, several\n"
     "                     to a printed page, for the game master's table\n"
+    "  -F, --foundry      an actor file for Foundry VTT (cyberpunk2020), of\n"
+    "                     the one character of one input\n"
+    "  -n, --name=NAME    the actor's name (else the input's file name)\n"
     "  -o, --output=FILE  write to FILE, replaced only once complete\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
@@ -45,6 +51,10 @@ const char* const kHelp =
     "With no FILE, or when FILE is -, reads standard input. Every input is\n"
     "read before anything is written: a bad input writes nothing, reports\n"
     "the file and line on standard error and ends with status 1.\n";
+
+// Why --foundry takes one input of one character.
+const char* const kOneCharacter =
+    "a Foundry VTT actor file holds one character: give one input of one";
 
 // Every usage error ends so, pointing at the help.
 const char* const kTryHelp = "Try 'synthra-sheet --help'.\n";
@@ -204,6 +214,8 @@ int main(int argc, char** argv) {
       {"text", no_argument, nullptr, 't'},
       {"html", no_argument, nullptr, 'H'},
       {"cards", no_argument, nullptr, 'c'},
+      {"foundry", no_argument, nullptr, 'F'},
+      {"name", required_argument, nullptr, 'n'},
       {"output", required_argument, nullptr, 'o'},
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
@@ -212,19 +224,26 @@ int main(int argc, char** argv) {
   std::optional<sheet::Format> format;
   bool cards = false;
   const char* output = nullptr;
+  const char* actor_name = nullptr;
   opterr = 0;
   int option;
-  while ((option = getopt_long(argc, argv, ":jtHco:hV", options, nullptr)) !=
+  while ((option = getopt_long(argc, argv, ":jtHcFo:n:hV", options, nullptr)) !=
          -1) {
     switch (option) {
       case 'j':
       case 't':
-      case 'H': {
+      case 'H':
+      case 'F': {
         const sheet::Format chosen = option == 'j'   ? sheet::Format::json
                                      : option == 't' ? sheet::Format::text
-                                                     : sheet::Format::html;
+                                     : option == 'H' ? sheet::Format::html
+                                                     : sheet::Format::foundry;
         if (format && *format != chosen)
-          return usage_error("choose one of --json, --text and --html");
+          return usage_error(*format == sheet::Format::foundry ||
+                                     chosen == sheet::Format::foundry
+                                 ? "choose --foundry or one of --json, --text "
+                                   "and --html"
+                                 : "choose one of --json, --text and --html");
         format = chosen;
         break;
       }
@@ -234,6 +253,13 @@ int main(int argc, char** argv) {
       case 'o':
         if (*optarg == '\0') return usage_error("-o: empty file name");
         output = optarg;
+        break;
+      case 'n':
+        if (*optarg == '\0') return usage_error("--name: empty name");
+        if (!sheet::text_fault(optarg).empty() ||
+            std::strchr(optarg, '\t') != nullptr)
+          return usage_error("--name: expected one line of UTF-8 text");
+        actor_name = optarg;
         break;
       case 'h':
         std::fputs(kUsage, stdout);
@@ -246,12 +272,17 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout)
                    ? 0
                    : fail("cannot write standard output");
-      case ':':  // only -o takes a value; it ended the command line
+      case ':': {  // -o or -n, which take a value, ended the command line
+        const bool long_form =
+            std::string_view(argv[optind - 1]).substr(0, 2) == "--";
+        if (optopt == 'n')
+          return usage_error(std::string(long_form ? "option --name"
+                                                   : "option -n") +
+                             " needs a name");
         return usage_error(
-            std::string(std::string_view(argv[optind - 1]).substr(0, 2) == "--"
-                            ? "option --output"
-                            : "option -o") +
+            std::string(long_form ? "option --output" : "option -o") +
             " needs a file name");
+      }
       default:
         return usage_error(refused_option(options, argv[optind - 1], optopt));
     }
@@ -262,6 +293,14 @@ int main(int argc, char** argv) {
   if (cards) format = sheet::Format::cards;
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
+  const bool foundry = *format == sheet::Format::foundry;
+  if (actor_name != nullptr && !foundry)
+    return usage_error("--name goes with --foundry");
+  if (foundry && inputs.size() > 1) return usage_error(kOneCharacter);
+  const std::string name =
+      actor_name != nullptr ? actor_name
+      : inputs[0] == "-"    ? std::string(sheet::kUnnamedActor)
+                            : shown_name(sheet::actor_name_of_file(inputs[0]));
 
   const std::string shown_output =
       output != nullptr ? shown_name(output) : "the output";
@@ -277,16 +316,20 @@ int main(int argc, char** argv) {
     return fail("cannot make a temporary file in " +
                 shown_name(temporary_folder()) + ": " + reason);
   }
-  auto give_up = [&](const std::string& message) {
+  auto discard = [&] {
     if (output != nullptr) {
       abandon_replacing(replacing);
     } else {
       std::fclose(out);
     }
+  };
+  auto give_up = [&](const std::string& message) {
+    discard();
     return fail(message);
   };
 
-  const auto writer = sheet::make_writer(*format, inputs.size() > 1);
+  const auto writer = sheet::make_writer(*format, inputs.size() > 1, name);
+  int characters = 0;
   bool written = true;
   // Moves what the writer holds to the output.
   auto write_pending = [&] {
@@ -301,12 +344,18 @@ int main(int argc, char** argv) {
     const bool read = sheet::read_input(
         stream, shown,
         [&](const sheet::Character& c) {
+          // An actor file past its one character is never written.
+          if (++characters > 1 && foundry) return;
           writer->add(c);
           if (writer->pending().size() >= (1 << 16)) write_pending();
         },
         error, [&] { writer->hold_array(); });
     if (stream != stdin) std::fclose(stream);
     if (!read) return give_up(error);
+  }
+  if (foundry && characters > 1) {
+    discard();
+    return usage_error(kOneCharacter);
   }
   writer->end();
   write_pending();

@@ -15,6 +15,8 @@
 //   printableForm  what it shows: 'sheet' (the full sheet) or 'card' (the
 //                character's card, which the radio buttons named "form"
 //                choose), else null;
+//   foundry      the Foundry VTT actor file's text once it is offered, else
+//                null;
 //   firstQuestionAt  when the run first waited for an answer, in ms since
 //                the page began to load (performance.now()), else null.
 // The answer box is the element with id "answer".
@@ -52,12 +54,13 @@
   const result = document.getElementById('result');
   const printable = document.getElementById('printable');
   const formChoice = document.getElementById('form');
+  const foundry = document.getElementById('foundry');
 
   // The hooks as a run begins.
   function freshHooks(program) {
     return {
       program, stdout: '', stderr: '',
-      waiting: false, sheet: null, status: null, printable: null, printableForm: null,
+      waiting: false, sheet: null, status: null, printable: null, printableForm: null, foundry: null,
       firstQuestionAt: null,
     };
   }
@@ -196,6 +199,7 @@
       r.sheetText = sheet.text;
       r.sheetName = base;
       showPrintable(r);
+      offerFoundry(r, sheet.text, base);
     } else {
       download.hidden = true;
       result.textContent = 'The program ended with status ' + status + ' and wrote no sheet.';
@@ -250,6 +254,20 @@
       hooks.printable = html;
       hooks.printableForm = form;
     }, (e) => console.warn('The printable sheet could not be made:', e));
+  }
+
+  // The Foundry VTT actor file of the sheet, offered beside the sheet's
+  // download when the page holds synthra-sheet (window.synthraFoundryFile).
+  function offerFoundry(r, text, name) {
+    if (typeof window.synthraFoundryFile !== 'function') return;
+    Promise.resolve().then(() => window.synthraFoundryFile(text, name)).then((file) => {
+      if (r !== run || typeof file !== 'string') return;
+      if (foundry.href.startsWith('blob:')) URL.revokeObjectURL(foundry.href);
+      foundry.href = URL.createObjectURL(new Blob([file], { type: 'application/json' }));
+      foundry.download = name + '-foundry.json';
+      foundry.hidden = false;
+      hooks.foundry = file;
+    }, (e) => console.warn('The Foundry VTT file could not be made:', e));
   }
 
   // Hands the program the bytes it waits for: at most `size` of them, from
@@ -310,6 +328,7 @@
     printable.replaceChildren();
     printButton.hidden = true;
     formChoice.hidden = true;
+    foundry.hidden = true;
     answer.disabled = false;
     send.disabled = false;
     answer.value = '';

@@ -1,25 +1,35 @@
 // The printable sheet of the page: synthra-sheet --html, compiled into the
 // page as its own module (createSynthraSheet), run on the sheet's text in
-// its own in-memory file system; with `options.cards`, the character's
-// card (--html --cards) in place of the full sheet. page.js calls
-// window.synthraRenderSheet.
-window.synthraRenderSheet = function (text, name, options) {
+// its own in-memory file system. page.js calls window.synthraRenderSheet
+// (with `options.cards`, the character's card, --html --cards, in place of
+// the full sheet) and window.synthraFoundryFile for the Foundry VTT actor
+// file.
+(function () {
   'use strict';
-  let errors = '';
-  let status = null;
-  const made = createSynthraSheet({
-    preRun: [(m) => {
-      m.FS.init(() => null, () => {}, (b) => { errors += String.fromCharCode(b); });
-    }],
-    print: (line) => console.log(line),
-    printErr: (line) => console.warn(line),
-    onExit: (code) => { status = code; },
-  });
-  return Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
-    m.FS.writeFile('/sheet', text);
-    const form = options && options.cards ? ['--html', '--cards'] : ['--html'];
-    m.callMain(form.concat(['-o', '/sheet.html', '/sheet']));
-    if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
-    return m.FS.readFile('/sheet.html', { encoding: 'utf8' });
-  });
-};
+
+  // Runs synthra-sheet once, in a module of its own, with `args` on the
+  // sheet at /sheet; a promise of the text it wrote to /out.
+  function runSheetTool(text, args) {
+    let errors = '';
+    let status = null;
+    const made = createSynthraSheet({
+      preRun: [(m) => {
+        m.FS.init(() => null, () => {}, (b) => { errors += String.fromCharCode(b); });
+      }],
+      print: (line) => console.log(line),
+      printErr: (line) => console.warn(line),
+      onExit: (code) => { status = code; },
+    });
+    return Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
+      m.FS.writeFile('/sheet', text);
+      m.callMain(args.concat(['-o', '/out', '/sheet']));
+      if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
+      return m.FS.readFile('/out', { encoding: 'utf8' });
+    });
+  }
+
+  window.synthraRenderSheet = (text, name, options) =>
+    runSheetTool(text, options && options.cards ? ['--html', '--cards'] : ['--html']);
+  // The actor is named after the sheet's file.
+  window.synthraFoundryFile = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
+})();

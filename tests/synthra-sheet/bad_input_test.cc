@@ -165,7 +165,7 @@ TEST(BadInput, EachGetsOneLineStatusOneAndNoOutput) {
     const TempDir dir;
     write_file(dir / "in", c.input);
     write_file(dir / "out", "kept\n");
-    for (const char* format : {"--json", "--text", "--html"}) {
+    for (const char* format : {"--json", "--text", "--html", "--foundry"}) {
       const Outcome o = tool({format, "in"}, dir.path());
       EXPECT_EQ(o.status, 1) << format;
       EXPECT_EQ(o.out, "") << format;

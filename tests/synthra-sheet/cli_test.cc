@@ -33,6 +33,11 @@ TEST(SheetCommandLine, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.out.rfind("Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n", 0), 0u);
   EXPECT_NE(help.out.find("--output=FILE"), std::string::npos);
   EXPECT_NE(help.out.find("-c, --cards"), std::string::npos);
+  EXPECT_NE(help.out.find("\n       synthra-sheet --html --cards [-o FILE] [FILE...]\n"),
+            std::string::npos);
+  EXPECT_NE(help.out.find("\n       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n"),
+            std::string::npos);
+  EXPECT_NE(help.out.find("--name=NAME"), std::string::npos);
   EXPECT_EQ(help.err, "");
   const Outcome version = tool({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -70,6 +75,20 @@ TEST(SheetCommandLine, UsageErrorsNameTheFaultThenPointAtTheHelp) {
       {{"--json", "--output=", "in"}, "-o: empty file name"},
       {{"--json", "--\x1b"}, "unknown option --\\x1b"},
       {{"--json", "--\n"}, "unknown option --\\n"},
+      {{"--foundry", "--json"}, "choose --foundry or one of --json, --text and --html"},
+      {{"-H", "-F", "in"}, "choose --foundry or one of --json, --text and --html"},
+      {{"--foundry=yes", "in"}, "option --foundry takes no argument"},
+      {{"--foundry", "in", "in"},
+       "a Foundry VTT actor file holds one character: give one input of one"},
+      {{"--json", "--name", "Rex", "in"}, "--name goes with --foundry"},
+      {{"--name=Rex", "in"}, "choose --json, --text or --html"},
+      {{"--foundry", "--name"}, "option --name needs a name"},
+      {{"--foundry", "-n"}, "option -n needs a name"},
+      {{"--foundry", "--name=", "in"}, "--name: empty name"},
+      {{"--foundry", "--name", "Rex\nSmith", "in"},
+       "--name: expected one line of UTF-8 text"},
+      {{"--foundry", "--name", "caf\xff", "in"},
+       "--name: expected one line of UTF-8 text"},
   };
   const TempDir folder;
   write_file(folder / "in", life_sheet());

@@ -1,5 +1,5 @@
-// The shipped JSON Schema applied by an independent validator, Python's
-// jsonschema (Draft 2020-12), to JSON files.
+// A JSON Schema (the shipped one unless another is named) applied by an
+// independent validator, Python's jsonschema (Draft 2020-12), to JSON files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 // complaint, "refused at POINTER: message" (POINTER as "/skills/0/name");
 // the schema itself is checked first.
 inline std::vector<std::string> schema_verdicts(
-    const std::vector<std::string>& files) {
+    const std::vector<std::string>& files, const char* schema = SCHEMA_FILE) {
   std::vector<std::string> args = {
       "-c",
       "import json, sys\n"
@@ -30,7 +30,7 @@ inline std::vector<std::string> schema_verdicts(
       "        why = e.message[:200].replace('\\n', ' ')\n"
       "        at = ''.join('/%s' % step for step in e.absolute_path)\n"
       "        print('refused at %s: %s' % (at or '/', why))\n",
-      SCHEMA_FILE};
+      schema};
   args.insert(args.end(), files.begin(), files.end());
   const Outcome o = run(Invocation{"/usr/bin/python3", args});
   EXPECT_EQ(o.status, 0) << o.err;

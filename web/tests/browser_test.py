@@ -5,7 +5,8 @@ Each case is a session typed into the page key by key, with the page's clock
 frozen at a given second, and the same answers given to the native binary
 under libfaketime at that second. The page must show the same bytes on
 standard output and error, end with the same status, and offer for download
-the very sheet the console program wrote, under the same name. The page is
+the very sheet the console program wrote, under the same name (and, with
+synthra-sheet in the page, its Foundry VTT actor file). The page is
 opened from file:// (and once from a static server on the loopback
 address) and must make no request beyond itself.
 
@@ -197,11 +198,11 @@ def type_into(page, text, pasted=False):
             page.key(ch)
 
 
-def download_sheet(browser, page, folder):
+def download_sheet(browser, page, folder, link="download"):
     """Clicks the page's download link and returns (file name, bytes)."""
     browser.send("Browser.setDownloadBehavior",
                  {"behavior": "allow", "downloadPath": folder})
-    page.evaluate("document.getElementById('download').click()")
+    page.evaluate(f"document.getElementById('{link}').click()")
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         names = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
@@ -298,6 +299,29 @@ def check_card(args, page, text, sheet):
     check("the Print button prints the card", printed, [True, "Print the card"])
 
 
+def check_foundry(args, browser, page, text, name, folder):
+    """With synthra-sheet in the page, "Download for Foundry VTT" is offered
+    beside the sheet's download and gives the actor file the console
+    synthra-sheet makes of the sheet, named after it."""
+    if not args.sheet_tool:
+        check("Foundry VTT download offered",
+              page.evaluate("document.getElementById('foundry').hidden"), True)
+        return
+    page.wait_for("window.synthra.foundry !== null", timeout=20)
+    shown = page.evaluate("(() => { const a = document.getElementById('foundry');"
+                          " return [a.hidden, a.textContent,"
+                          " a.parentElement === document.getElementById('download').parentElement]; })()")
+    check("Foundry VTT download offered", shown, [False, "Download for Foundry VTT", True])
+    got_name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=folder), "foundry")
+    sheet = os.path.join(folder, "sheet")
+    pathlib.Path(sheet).write_bytes(text.encode())
+    want = subprocess.run([args.sheet_tool, "--foundry", "--name", name, sheet],
+                          check=True, timeout=60, capture_output=True).stdout
+    check("Foundry VTT file name", got_name, name + "-foundry.json")
+    check("Foundry VTT file", data, want)
+    check("Foundry VTT actor's name", json.loads(data)["name"], name)
+
+
 def check(what, got, want):
     if got != want:
         raise Failure(f"{what} differs:\n  page:    {got!r}\n  console: {want!r}")
@@ -352,6 +376,8 @@ def run_case(args, browser, case, scratch):
             check("downloaded file name", name, case.sheet)
             check("downloaded sheet", data, files[case.sheet])
             check_printable(args, page, sheet["text"], tempfile.mkdtemp(dir=scratch))
+            check_foundry(args, browser, page, sheet["text"], case.sheet,
+                          tempfile.mkdtemp(dir=scratch))
         # The terminal shows what the program wrote, with each answer echoed
         # where it was typed.
         shown = page.evaluate(

@@ -24,7 +24,7 @@ namespace {
 // the running header, so that every printed page after the front names
 // the character, however far the back runs on.
 constexpr std::string_view kStyle = R"(
-@page { margin: 12mm; }
+@page { margin: 10mm 11mm; }
 * { box-sizing: border-box; }
 body { margin: 0; color: #111; background: #fff;
   font: 8.5pt/1.25 "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
@@ -84,13 +84,15 @@ ul { margin: 0; padding-left: 4.5mm; }
 .running .blank { width: 45mm; }
 .values { margin: .3mm 0; }
 .back { break-before: page; page-break-before: always; }
-.back > thead > tr > td, .back > tbody > tr > td { padding: 0; border: 0; }
+.back > thead > tr > td, .back > tbody > tr > td { padding: 0; border: 0; white-space: normal; }
+.back > tbody > tr { break-inside: auto; page-break-inside: auto; }
+.back > tbody { line-height: 1.2; }
+.year:last-child, .year ul, .year .person:last-child { margin-bottom: 0; }
 .running { display: flex; flex-wrap: wrap; gap: 0 4mm; justify-content: space-between; white-space: nowrap;
   border-bottom: 1.5px solid #111; padding-bottom: 1mm; margin-bottom: 1mm; font-size: 8.5pt; }
-.history { columns: 2 80mm; column-gap: 6mm; }
 .year { break-inside: avoid; page-break-inside: avoid; border-left: 2px solid #111;
-  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 8pt; }
-.year h3 { margin-top: 0; font-size: 8pt; }
+  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.8pt; }
+.year h3 { margin-top: 0; font-size: 7.8pt; }
 dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen {
   body { background: #bbb; padding: 8mm 0; }
@@ -100,7 +102,7 @@ dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen and (max-width: 600px) {
   body { padding: 0; }
   .sheet { padding: 4mm; margin: 0 0 4mm; }
-  .columns, .history { display: block; columns: auto; }
+  .columns { display: block; }
 }
 )";
 
@@ -415,26 +417,52 @@ void put_person(std::string& out, const Person& person) {
   out += "</p>";
 }
 
+// A year's height on the page, in lines: its heading, its lines, a gap,
+// and the person it brought, whose traits run on for about five lines.
+std::size_t year_lines(const Year& y) {
+  return 2 + y.lines.size() + (y.has_person ? 5 : 0);
+}
+
+// The number of years in the left column that makes the two columns the
+// most even: the left one never the shorter by more than a year.
+std::size_t left_years(const std::vector<Year>& history) {
+  std::size_t total = 0;
+  for (const Year& y : history) total += year_lines(y);
+  std::size_t left = 0, height = 0;
+  while (left < history.size() && 2 * (height + year_lines(history[left])) <= total + year_lines(history[left])) {
+    height += year_lines(history[left]);
+    ++left;
+  }
+  return left;
+}
+
+void put_year(std::string& out, const Year& y, int age) {
+  out += "<div class=\"year\"><h3>Age ";
+  out += std::to_string(age);
+  out += ": ";
+  put_escaped(out, y.heading);
+  out += "</h3>";
+  if (!y.lines.empty()) {
+    out += "<ul>";
+    for (const std::string& line : y.lines) put_text(out, "li", line);
+    out += "</ul>";
+  }
+  if (y.has_person) put_person(out, y.person);
+  out += "</div>\n";
+}
+
+// The years in two columns read down, the left one first.
 void put_history(std::string& out, const std::vector<Year>& history) {
   out += "<section><h2>Life history</h2>\n";
   if (history.empty()) put_text(out, "p", "No years yet: the character is 16", "none");
-  out += "<div class=\"history\">";
+  const std::size_t left = left_years(history);
+  out += "<div class=\"columns\"><div>";
   for (std::size_t k = 0; k < history.size(); ++k) {
-    const Year& y = history[k];
-    out += "<div class=\"year\"><h3>Age ";
-    out += std::to_string(kFirstAge + static_cast<int>(k));
-    out += ": ";
-    put_escaped(out, y.heading);
-    out += "</h3>";
-    if (!y.lines.empty()) {
-      out += "<ul>";
-      for (const std::string& line : y.lines) put_text(out, "li", line);
-      out += "</ul>";
-    }
-    if (y.has_person) put_person(out, y.person);
-    out += "</div>\n";
+    if (k == left) out += "</div><div>";
+    put_year(out, history[k], kFirstAge + static_cast<int>(k));
   }
-  out += "</div></section>\n";
+  if (left == history.size()) out += "</div><div>";
+  out += "</div></div></section>\n";
 }
 
 // "synthra character, age 24": the program that made the sheet, and the age.

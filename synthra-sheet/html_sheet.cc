@@ -81,7 +81,8 @@ ul { margin: 0; padding-left: 4.5mm; }
 .tally strong, .tally .fill { display: block; font-size: 12pt; min-height: 5mm; line-height: 1.2; }
 .fields td { height: 5.2mm; }
 .lines div { height: 5.2mm; border-bottom: .5px solid #999; }
-.running .blank { width: 45mm; }
+.running .blank { width: 40mm; }
+.running strong { white-space: normal; }
 .values { margin: .3mm 0; }
 .back { break-before: page; page-break-before: always; }
 .back > thead > tr > td, .back > tbody > tr > td { padding: 0; border: 0; white-space: normal; }
@@ -478,9 +479,10 @@ void put_running_header(std::string& out, const Character& c) {
   if (c.program == Program::synthra) {
     out += "Role: ";
     put_text(out, "strong", c.role);
-    out += " · ";
+    out += " · age " + std::to_string(kFirstAge + static_cast<int>(c.history.size()));
+  } else {
+    put_escaped(out, kind_of(c));
   }
-  put_escaped(out, kind_of(c));
   out += "</span><span>page 2</span></div>";
 }
 

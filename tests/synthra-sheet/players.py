@@ -20,9 +20,9 @@ NATURES = ("none", "vampire", "lycanthrope", "were-wolf", "psychic")
 
 def frozen_env(faketime_lib, clock):
     stamp = datetime.datetime.fromtimestamp(clock, datetime.timezone.utc)
-    return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC",
-            "LD_PRELOAD": faketime_lib,
-            "FAKETIME": stamp.strftime("%Y-%m-%d %H:%M:%S")}
+    # The rest of the environment stays: a sanitized build needs its options.
+    return dict(os.environ, TZ="UTC", LD_PRELOAD=faketime_lib,
+                FAKETIME=stamp.strftime("%Y-%m-%d %H:%M:%S"))
 
 
 def _waiting_for_input(pid):

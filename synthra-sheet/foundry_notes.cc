@@ -116,11 +116,7 @@ void put_history(std::string& out, const std::vector<Year>& history) {
     out += "<h3>Age " + std::to_string(kFirstAge + static_cast<int>(k)) + ": ";
     put_escaped(out, y.heading);
     out += "</h3>";
-    if (!y.lines.empty()) {
-      out += "<ul>";
-      for (const std::string& line : y.lines) put_text(out, "li", line);
-      out += "</ul>";
-    }
+    put_list(out, y.lines);
     if (y.has_person) {
       out += "<ul>";
       put_item(out, label_of(kSex.before), y.person.sex);

@@ -39,6 +39,13 @@ void put_number(std::string& out, std::string_view tag, long number,
   put_text(out, tag, std::to_string(number), cls);
 }
 
+void put_list(std::string& out, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  out += "<ul>";
+  for (const std::string& line : lines) put_text(out, "li", line);
+  out += "</ul>";
+}
+
 std::string_view label_of(std::string_view label) {
   return trim_right(label.substr(0, kLabelWidth));
 }

@@ -21,6 +21,9 @@ void put_text(std::string& out, std::string_view tag, std::string_view text,
 void put_number(std::string& out, std::string_view tag, long number,
                 std::string_view cls = "");
 
+// The lines as the items of a list; nothing when there are none.
+void put_list(std::string& out, const std::vector<std::string>& lines);
+
 // A label of the sheet without its padding and colon: "Hair".
 std::string_view label_of(std::string_view label);
 

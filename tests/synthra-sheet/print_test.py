@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""synthra-sheet --html printed by headless Chromium on A4 and US Letter, a
+whole party of characters at once, read back page by page with poppler:
+
+- a corpus of synthra characters of every age from 16 to 28 and every
+  nature, and fateline histories of every age, prints on at most two pages
+  for at least 95% of them and on at most three for any;
+- every page after a character's first starts with the running header (the
+  Handle line, the role, the age and "page 2");
+- a year's heading and its lines stand on the same page;
+- the front holds the fields filled in during play;
+- fateline's front names its history adjustments and has no statistics;
+- a psychic character's categories are given in words;
+- a 300-character word in Wear and a 200-character year heading stay
+  inside the page's right margin.
+
+Usage: print_test.py SYNTHRA_SHEET SYNTHRA FATELINE LIBFAKETIME
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import players  # noqa: E402
+
+PAPERS = {"A4": (595.3, 841.9), "letter": (612.0, 792.0)}  # points
+RIGHT_MARGIN = 11 / 25.4 * 72  # the page's side margin, 11 mm, in points
+PLAY_LABELS = ("WOUNDS AND ARMOUR", "LIGHT", "SERIOUS", "CRITICAL", "MORTAL 0",
+               "MORTAL 6", "BTM", "SAVE", "HEAD SP", "TORSO SP", "R. ARM SP",
+               "L. ARM SP", "R. LEG SP", "L. LEG SP", "WEAPONS", "TYPE", "WA",
+               "DAMAGE", "SHOTS", "ROF", "CYBERWARE", "HUMANITY COST", "GEAR",
+               "NOTES")
+STAT_NAMES = {"INT": "Intelligence", "REF": "Reflexes", "CL": "Cool",
+              "TECH": "Technical Ability", "LK": "Luck", "ATT": "Attractiveness",
+              "MA": "Movement Allowance", "EMP": "Empathy", "BOD": "Body Type",
+              "PSY": "Psyche", "REP": "Reputation", "RUN": "Run", "LEAP": "Leap",
+              "HUM": "Humanity", "BTM": "Body Type Modifier", "LIFT": "Lift",
+              "SAVE": "Save"}
+
+failures = []
+
+
+def check(what, ok):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def flat(text):
+    return " ".join(text.split())
+
+
+def print_pdf(html, pdf):
+    profile = tempfile.mkdtemp(dir=os.path.dirname(pdf))
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--user-data-dir=" + profile, "--no-pdf-header-footer",
+             "--print-to-pdf=" + pdf]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    subprocess.run(["chromium"] + flags + ["file://" + html], timeout=180,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shutil.rmtree(profile, ignore_errors=True)
+    if not os.path.getsize(pdf):
+        raise RuntimeError("chromium printed nothing for " + html)
+
+
+def page_texts(pdf, layout=False):
+    """The text of each page, in reading order (columns one after another),
+    or as laid out, line by line across the page."""
+    text = subprocess.run(["pdftotext"] + (["-layout"] if layout else []) + [pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
+    return text.split("\f")[:-1]
+
+
+def words_beyond_margin(pdf, width, first, last):
+    """The words of pages first..last whose right edge passes the margin."""
+    out = subprocess.run(["pdftotext", "-bbox", "-f", str(first), "-l", str(last), pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    limit = width - RIGHT_MARGIN + 0.5
+    return [w for x, w in re.findall(r'xMax="([\d.]+)"[^>]*>([^<]*)<', out) if float(x) > limit]
+
+
+def sheets_of(pages):
+    """The page numbers (from 1) of each character, split where a page opens
+    with the front's heading; the rest must open with the running header."""
+    sheets = []
+    for number, text in enumerate(pages, 1):
+        if first_line(text).lstrip().startswith("CHARACTER SHEET"):
+            sheets.append([number])
+        else:
+            check(f"page {number} continues a sheet", bool(sheets))
+            if sheets:
+                sheets[-1].append(number)
+    return sheets
+
+
+def first_line(page):
+    return next((line for line in page.split("\n") if line.strip()), "")
+
+
+def running_header_ok(page, character):
+    head = flat(first_line(page))
+    role = flat(character.get("role", ""))
+    return (head.startswith("Handle:") and "page 2" in head and
+            f"age {character['age']}" in head and role in head)
+
+
+def check_sheet(paper, pages, lines, numbers, character, name):
+    texts = [flat(pages[n - 1]) for n in numbers]
+    for n in numbers[1:]:
+        check(f"{paper} {name}: page {n} has the running header: "
+              f"{flat(first_line(lines[n - 1]))!r}",
+              running_header_ok(lines[n - 1], character))
+    front = texts[0]
+    for label in PLAY_LABELS:
+        check(f"{paper} {name}: the front has {label}", label in front)
+    if character["program"] == "fateline":
+        check(f"{paper} {name}: no statistics on fateline's page",
+              "STATISTICS" not in " ".join(texts))
+        check(f"{paper} {name}: history adjustments", "HISTORY ADJUSTMENTS" in front)
+        changed = [(k, v) for k, v in character["statistics"].items() if v]
+        if not changed:
+            check(f"{paper} {name}: no adjustment is 'none'",
+                  re.search(r"HISTORY ADJUSTMENTS none", front) is not None)
+        for key, value in changed:
+            shown = f"{STAT_NAMES[key]} ({key}) {'+' if value > 0 else ''}{value}"
+            check(f"{paper} {name}: adjustment {shown}", shown in front)
+    else:
+        check(f"{paper} {name}: statistics", "STATISTICS" in front)
+        psychic = character["natures"]["psychic"]
+        whole = " ".join(texts)
+        if psychic:
+            check(f"{paper} {name}: psychic categories in words",
+                  "Psychic categories: " in whole and "PsyCat" not in whole)
+    for year in character["history"]:
+        heading = flat(f"Age {year['age']}: {year['heading']}")
+        # A word longer than its column wraps within itself.
+        where = [i for i, t in enumerate(texts)
+                 if heading.replace(" ", "") in t.replace(" ", "")]
+        check(f"{paper} {name}: '{heading}' on a page", len(where) >= 1)
+        if where:
+            page = texts[where[0]].replace(" ", "")
+            for line in year["lines"]:
+                check(f"{paper} {name}: '{line}' beside '{heading}'",
+                      line.replace(" ", "") in page)
+
+
+def long_word_character(any_synthra):
+    """A synthra character with a 300-character word in Wear and a
+    200-character year heading, made from a generated one."""
+    c = json.loads(json.dumps(any_synthra))
+    c["look"]["clothing"] = "W" * 300
+    if not c["history"]:
+        c["history"] = [{"age": 16, "heading": "", "lines": []}]
+        c["age"] = 17
+    c["history"][0]["heading"] = "H" * 200
+    return c
+
+
+def main():
+    sheet_tool, synthra, fateline, faketime_lib = map(os.path.abspath, sys.argv[1:5])
+    work = tempfile.mkdtemp(prefix="print-test.", dir=os.environ.get("TMPDIR"))
+    try:
+        run(sheet_tool, synthra, fateline, faketime_lib, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("print test passed")
+    return 0
+
+
+def run(sheet_tool, synthra, fateline, faketime_lib, work):
+    sheets = []
+    for i in range(65):
+        age, nature = 16 + i % 13, players.NATURES[i % 5]
+        sheets.append(players.play_synthra(synthra, faketime_lib, work, age, nature,
+                                           i, f"synthra-{i:02}"))
+    for i in range(20):
+        sheets.append(players.run_fateline(fateline, faketime_lib, work, 16 + (i * 5) % 13,
+                                           i, f"fateline-{i:02}"))
+    characters = json.loads(subprocess.run([sheet_tool, "--json"] + sheets,
+                                           capture_output=True, check=True).stdout)
+    ages = {c["age"] for c in characters}
+    check("the corpus covers the ages 16 to 28", ages == set(range(16, 29)))
+    long_json = os.path.join(work, "long.json")
+    with open(long_json, "w") as f:
+        json.dump(long_word_character(characters[0]), f)
+    characters.append(json.loads(open(long_json).read()))
+    html = os.path.join(work, "party.html")
+    subprocess.run([sheet_tool, "--html", "-o", html] + sheets + [long_json], check=True)
+    page = open(html, encoding="utf-8").read()
+
+    for paper, (width, _) in PAPERS.items():
+        sized = os.path.join(work, f"party-{paper}.html")
+        with open(sized, "w", encoding="utf-8") as f:
+            f.write(page.replace("</style>", f"@page {{ size: {paper}; }}</style>", 1))
+        pdf = os.path.join(work, f"party-{paper}.pdf")
+        print_pdf(sized, pdf)
+        pages, lines = page_texts(pdf), page_texts(pdf, layout=True)
+        split = sheets_of(lines)
+        check(f"{paper}: {len(split)} sheets for {len(characters)} characters",
+              len(split) == len(characters))
+        if len(split) != len(characters):
+            continue
+        counts = [len(numbers) for numbers in split[:-1]]  # the corpus alone
+        two = sum(1 for n in counts if n <= 2)
+        print(f"{paper}: {two} of {len(counts)} characters on at most 2 pages, "
+              f"the longest on {max(counts)}", flush=True)
+        check(f"{paper}: at least 95% on at most 2 pages", two >= 0.95 * len(counts))
+        check(f"{paper}: none on more than 3 pages", max(counts) <= 3)
+        for k, (numbers, character) in enumerate(zip(split, characters)):
+            check_sheet(paper, pages, lines, numbers, character, f"character {k}")
+        long_pages = split[-1]
+        beyond = words_beyond_margin(pdf, width, long_pages[0], long_pages[-1])
+        check(f"{paper}: the long texts stay inside the page: {beyond[:3]}", not beyond)
+        shown = "".join(flat(pages[n - 1]).replace(" ", "") for n in long_pages)
+        check(f"{paper}: the long word is all shown", "W" * 300 in shown.replace("\n", ""))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

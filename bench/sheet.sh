@@ -9,8 +9,9 @@
 #   - the peak resident memory, which must not grow with the number of
 #     sheets (10,000 within 1.1 times 2,500, plus 1 MB);
 # and the ratio of the JSON conversion's time to `cat` of the same files.
-# Then the same figures for reading that JSON back (one array of 10,000
-# characters against 2,500), and for a hostile input: 200,000 empty objects
+# Then, for reading that JSON back (one array of 10,000 characters against
+# 2,500): its time within 3 times that of writing it, its growth and its
+# memory as above; and for a hostile input: 200,000 empty objects
 # in an array inside an object against 20,000 (time within 15 times, peak
 # memory under 16 MB).
 #
@@ -94,9 +95,11 @@ done
 "$tool" --json "${all[@]}" >"$sheets/all.json"
 "$tool" --json "${quarter[@]}" >"$sheets/quarter.json"
 echo "synthra-sheet --text on the JSON of the same sheets ($(du -sh "$sheets/all.json" | cut -f1)):"
+read -r out_s _ < <(seconds_and_kb "$tool" --json "${all[@]}")
 read -r full_s full_kb < <(seconds_and_kb "$tool" --text "$sheets/all.json")
 read -r part_s part_kb < <(seconds_and_kb "$tool" --text "$sheets/quarter.json")
-row "json in: 10,000" "${full_s} s" "2,500 in ${part_s} s" "< 1 s" "$(below "$full_s" 1)"
+back=$(ratio "$full_s" "$(divisor "$out_s")")
+row "json in: 10,000" "${back} x" "json out in ${out_s} s" "< 3 x" "$(below "$back" 3)"
 growth=$(ratio "$full_s" "$(divisor "$part_s")")
 row "json in: growth" "${growth} x" "linear: 4" "< 5 x" "$(below "$growth" 5)"
 row "json in: peak memory" "${full_kb} kB" "2,500: ${part_kb} kB" \

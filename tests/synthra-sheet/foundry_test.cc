@@ -12,6 +12,7 @@
 #include "e2e/runner.h"
 #include "foundry_skills.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/corpus_suite.h"
 #include "synthra-sheet/schema_check.h"
 
 namespace {
@@ -68,21 +69,7 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-class FoundryCorpus : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder = new TempDir;
-    corpus = new Corpus(make_corpus(folder->path()));
-  }
-  static void TearDownTestSuite() {
-    delete corpus;
-    delete folder;
-  }
-  static TempDir* folder;
-  static Corpus* corpus;
-};
-TempDir* FoundryCorpus::folder = nullptr;
-Corpus* FoundryCorpus::corpus = nullptr;
+class FoundryCorpus : public CorpusSuite {};
 
 }  // namespace
 

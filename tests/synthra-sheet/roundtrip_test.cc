@@ -10,6 +10,7 @@
 
 #include "e2e/runner.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/corpus_suite.h"
 #include "synthra-sheet/schema_check.h"
 
 namespace {
@@ -29,21 +30,7 @@ std::string convert(const std::vector<std::string>& args,
   return o.out;
 }
 
-class Corpus_ : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder = new TempDir;
-    corpus = new Corpus(make_corpus(folder->path()));
-  }
-  static void TearDownTestSuite() {
-    delete corpus;
-    delete folder;
-  }
-  static TempDir* folder;  // holds the corpus's sheets
-  static Corpus* corpus;
-};
-TempDir* Corpus_::folder = nullptr;
-Corpus* Corpus_::corpus = nullptr;
+class Corpus_ : public CorpusSuite {};
 
 // The numbers a sheet prints, found by its line layout alone.
 struct Printed {

@@ -2,8 +2,8 @@
 nature, answered prompt by prompt as a player would, and fateline runs, both
 under a frozen clock so that the same arguments always make the same sheet.
 
-A session waits for the program to block reading its standard input (its
-current system call, from /proc) before it reads the prompt and answers, so
+A session waits for the program to show a prompt and block reading its
+standard input (its current system call, from /proc) before it answers, so
 it never guesses at timing.
 """
 
@@ -108,7 +108,10 @@ def play_synthra(synthra, faketime_lib, folder, age, nature, seed, name,
             shown += data
         elif p.poll() is not None:
             break
-        elif _waiting_for_input(p.pid):
+        elif shown and _waiting_for_input(p.pid):
+            # Only a prompt shown since the last answer is waiting for one:
+            # just after an answer the program may still be seen in the
+            # read that takes it.
             if select.select([out], [], [], 0)[0]:
                 continue  # the prompt is still on its way
             answers += 1

@@ -348,11 +348,11 @@ constexpr const char* const lucky[10] = {
 static_assert(all_trimmed(lucky) && range_distinct(lucky, 0, 9));
 
 constexpr const char* const gonna_do[5] = {
-    "Your reaction: Clear your name",                // 0
-    "Your reaction: Lie low and wait it out",        // 1
-    "Your reaction: Hunt down whoever is to blame",  // 2
-    "Your reaction: Grit your teeth and carry on",   // 3
-    "Your reaction: Leave town and start over",      // 4
+    "Your reaction: Clear your name",                  // 0
+    "Your reaction: Shut yourself away for a while",   // 1
+    "Your reaction: Lean on the few you still trust",  // 2
+    "Your reaction: Grit your teeth and carry on",     // 3
+    "Your reaction: Leave town and start over",        // 4
 };
 static_assert(all_trimmed(gonna_do) &&
               all_begin_with(gonna_do, "Your reaction: "));

@@ -469,16 +469,16 @@ static_assert(all_trimmed(problem_love) &&
 static_assert(range_distinct(problem_love, 0, 9));
 
 constexpr const char* const mutual_feel[10] = {
-    "Mutual feelings: They still love you",    // 0
-    "Mutual feelings: You still love them",    // 1
-    "Mutual feelings: You blame yourself",     // 2
-    "Mutual feelings: You hate them",          // 3
-    "Mutual feelings: You blame them",         // 4
-    "Mutual feelings: You feel only regret",   // 5
-    "Mutual feelings: Guilt and relief",       // 6
-    "Mutual feelings: Nothing left at all",    // 7
-    "Mutual feelings: You're done with love",  // 8
-    "Mutual feelings: No regrets at all",      // 9
+    "Mutual feelings: They still love you",             // 0
+    "Mutual feelings: You still love them",             // 1
+    "Mutual feelings: You blame yourself",              // 2
+    "Mutual feelings: You can't let them go",           // 3
+    "Mutual feelings: A hurt that never heals",         // 4
+    "Mutual feelings: You feel only regret",            // 5
+    "Mutual feelings: Love and anger, all tangled up",  // 6
+    "Mutual feelings: An emptiness nothing fills",      // 7
+    "Mutual feelings: You're done with love",           // 8
+    "Mutual feelings: It still keeps you up at night",  // 9
 };
 static_assert(all_trimmed(mutual_feel) &&
               all_begin_with(mutual_feel, "Mutual feelings: "));

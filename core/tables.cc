@@ -165,12 +165,12 @@ constexpr const char* const val_person[kPersonChoices] = {
     "A grandparent",  // 1
     "A lover",        // 2
     "An old friend",  // 3
-    "Oneself",        // 4
+    "A street kid",   // 4
     "A pet",          // 5
     "A mentor",       // 6
     "A media idol",   // 7
     "A crewmate",     // 8
-    "Nobody at all",  // 9
+    "A cousin",       // 9
 };
 static_assert(all_trimmed(val_person) && all_at_most(val_person, 44));
 static_assert(range_distinct(val_person, 0, kPersonChoices - 1));
@@ -191,16 +191,16 @@ static_assert(all_trimmed(val_idea) && all_at_most(val_idea, 44));
 static_assert(range_distinct(val_idea, 0, kPersonChoices - 1));
 
 constexpr const char* const feel_people[kPersonChoices] = {
-    "Neutral",                      // 0
-    "Neutral",                      // 1
-    "Most people are all right",    // 2
-    "Most people are scum",         // 3
-    "People are tools to be used",  // 4
-    "Everyone deserves a chance",   // 5
-    "People just get in the way",   // 6
-    "Trust no one",                 // 7
-    "Burn them all down",           // 8
-    "People are a wonder",          // 9
+    "Neutral",                            // 0
+    "Neutral",                            // 1
+    "Most people are all right",          // 2
+    "Most people are scum",               // 3
+    "People are tools to be used",        // 4
+    "Everyone deserves a chance",         // 5
+    "People just get in the way",         // 6
+    "Trust no one",                       // 7
+    "Most people deserve what they get",  // 8
+    "People are worth fighting for",      // 9
 };
 static_assert(all_trimmed(feel_people) && all_at_most(feel_people, 44));
 static_assert(same_text(feel_people[0], feel_people[1]) &&

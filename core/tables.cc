@@ -359,16 +359,16 @@ static_assert(all_trimmed(gonna_do) &&
 static_assert(range_distinct(gonna_do, 0, 4));
 
 constexpr const char* const enemy[10] = {
-    "They are: Ex friend",          // 0
-    "They are: Ex lover",           // 1
-    "They are: A relative",         // 2
-    "They are: A childhood rival",  // 3
-    "They are: Your old boss",      // 4
-    "They are: A former partner",   // 5
-    "They are: A former neighbor",  // 6
-    "They are: A rival at work",    // 7
-    "They are: An acquaintance",    // 8
-    "They are: A family friend",    // 9
+    "They are: Ex friend",                  // 0
+    "They are: Ex lover",                   // 1
+    "They are: A relative",                 // 2
+    "They are: A childhood rival",          // 3
+    "They are: Someone from a past job",    // 4
+    "They are: A former partner",           // 5
+    "They are: A former neighbor",          // 6
+    "They are: A rival from the old days",  // 7
+    "They are: An acquaintance",            // 8
+    "They are: A family friend",            // 9
 };
 static_assert(all_trimmed(enemy) && all_begin_with(enemy, "They are: "));
 static_assert(range_distinct(enemy, 0, 9));
@@ -377,7 +377,7 @@ constexpr const char* const cause[10] = {
     "Reason: Caused the other to lose face or status",  // 0
     "Reason: Caused the loss of a lover or friend",     // 1
     "Reason: A broken promise",                         // 2
-    "Reason: A charge of cowardice",                    // 3
+    "Reason: One branded the other a coward",           // 3
     "Reason: Desertion or betrayal",                    // 4
     "Reason: A deal gone sour",                         // 5
     "Reason: Theft",                                    // 6

@@ -408,7 +408,7 @@ static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransf
 
 // Vampire quirks: 0-3 change a statistic or skill, 4-10 are ways to destroy
 // the vampire, 11-15 fears and holy restrictions, 16-17 physical traits,
-// 18-19 the hour after sunset, 20-22 limits on resting and travel.
+// 18-19 how the vampire wakes, 20-22 limits on resting and travel.
 constexpr const char* const vquirks[kVampireQuirks] = {
     "+1 to stat of your choice                    +3",  // 0
     "-1 to stat of your choice                    -3",  // 1

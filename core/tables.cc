@@ -52,7 +52,7 @@ constexpr const char* const roles[kRoleCount] = {
     "Lawyer                   (Courts)",      // 16
     "Media",                                  // 17
     "Journalist/Correspondent (Newsroom)",    // 18
-    "Investigative Reporter   (Media)",       // 19
+    "Investigative Reporter   (Newsnets)",    // 19
     "War Correspondent        (Frontline)",   // 20
     "Sensationalist           (Livefeeds)",   // 21
     "Tabloid Media            (Gossip)",      // 22
@@ -229,7 +229,7 @@ constexpr const char* const fam_rank[10] = {
     "Family rank: Corporate middle manager",  // 1
     "Family rank: Corporate tech staff",      // 2
     "Family rank: Nomad clan",                // 3
-    "Family rank: Sea pirates",               // 4
+    "Family rank: Dockside smugglers",        // 4
     "Family rank: Street gang",               // 5
     "Family rank: Crime boss",                // 6
     "Family rank: Combat zone squatters",     // 7
@@ -269,16 +269,16 @@ constexpr const char* const fam_tragedy[10] = {
 static_assert(all_trimmed(fam_tragedy) && range_distinct(fam_tragedy, 0, 9));
 
 constexpr const char* const child_envir[10] = {
-    "Childhood: Spent on the street, with no adult supervision",  // 0
-    "Childhood: Spent in a guarded corporate suburb",             // 1
-    "Childhood: Spent on the road with a nomad pack",             // 2
-    "Childhood: Spent in a crumbling city tenement",              // 3
-    "Childhood: Spent inside a corporate arcology",               // 4
-    "Childhood: Spent in the ruins of a combat zone",             // 5
-    "Childhood: Spent in a quiet farm town",                      // 6
-    "Childhood: Spent in a high-rise penthouse",                  // 7
-    "Childhood: Spent aboard an orbital station",                 // 8
-    "Childhood: Spent in a string of foster homes",               // 9
+    "Childhood: Spent on the street, with no adult supervision",   // 0
+    "Childhood: Spent on the move, never settling anywhere",       // 1
+    "Childhood: Spent in and out of trouble with the law",         // 2
+    "Childhood: Spent mostly alone, with few friends",             // 3
+    "Childhood: Spent always looking over your shoulder",          // 4
+    "Childhood: Spent dreaming of a different life",               // 5
+    "Childhood: Spent sick half the time, in and out of clinics",  // 6
+    "Childhood: Spent under strict rules and hard discipline",     // 7
+    "Childhood: Spent getting into fights and scrapes",            // 8
+    "Childhood: Spent learning from whoever would teach you",      // 9
 };
 static_assert(all_trimmed(child_envir) &&
               all_begin_with(child_envir, "Childhood: "));

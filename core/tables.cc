@@ -270,13 +270,13 @@ static_assert(all_trimmed(fam_tragedy) && range_distinct(fam_tragedy, 0, 9));
 
 constexpr const char* const child_envir[10] = {
     "Childhood: Spent on the street, with no adult supervision",   // 0
-    "Childhood: Spent on the move, never settling anywhere",       // 1
+    "Childhood: Spent keeping secrets from the grown-ups",         // 1
     "Childhood: Spent in and out of trouble with the law",         // 2
     "Childhood: Spent mostly alone, with few friends",             // 3
     "Childhood: Spent always looking over your shoulder",          // 4
     "Childhood: Spent dreaming of a different life",               // 5
     "Childhood: Spent sick half the time, in and out of clinics",  // 6
-    "Childhood: Spent under strict rules and hard discipline",     // 7
+    "Childhood: Spent being told you'd never amount to much",      // 7
     "Childhood: Spent getting into fights and scrapes",            // 8
     "Childhood: Spent learning from whoever would teach you",      // 9
 };
@@ -437,16 +437,16 @@ static_assert(all_trimmed(buddy));
 static_assert(range_distinct(buddy, 0, 9));
 
 constexpr const char* const tragic_love[10] = {
-    "Tragedy: Lover died in accident",            // 0
-    "Tragedy: Lover vanished one night",          // 1
-    "Tragedy: Lover was gunned down",             // 2
-    "Tragedy: Lover betrayed you to your foes",   // 3
-    "Tragedy: Lover lost to cyberpsychosis",      // 4
-    "Tragedy: Lover took their own life",         // 5
-    "Tragedy: Lover's family tore you apart",     // 6
-    "Tragedy: Lover left you for a rival",        // 7
-    "Tragedy: Lover was sent to prison",          // 8
-    "Tragedy: Lover's memory was wiped",          // 9
+    "Tragedy: Lover died in accident",                     // 0
+    "Tragedy: Lover vanished one night",                   // 1
+    "Tragedy: Lover was crippled in a shootout",           // 2
+    "Tragedy: Lover betrayed you to your foes",            // 3
+    "Tragedy: Lover lost to cyberpsychosis",               // 4
+    "Tragedy: Lover was deported to an off-world colony",  // 5
+    "Tragedy: Lover's family tore you apart",              // 6
+    "Tragedy: Lover left you for a rival",                 // 7
+    "Tragedy: Lover was sent to prison",                   // 8
+    "Tragedy: Lover sold years of their life to a corp",   // 9
 };
 static_assert(all_trimmed(tragic_love) &&
               all_begin_with(tragic_love, "Tragedy: "));

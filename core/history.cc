@@ -30,7 +30,7 @@ static_assert(bands_cover_d10(blackmail_bands, blackmail));
 constexpr const char* const accident[4] = {
     "Horribly disfigured from accident",
     "Hospitalized for 1d10 months",
-    "Lost 1d10 months of memory of that year",
+    "Lost all memory of 1d10 months",
     "Nightmares of the accident every night"};
 constexpr int accident_bands[] = {4, 6, 8, 10};
 static_assert(bands_cover_d10(accident_bands, accident));

@@ -52,7 +52,7 @@ constexpr const char* const roles[kRoleCount] = {
     "Lawyer                   (Courts)",      // 16
     "Media",                                  // 17
     "Journalist/Correspondent (Newsroom)",    // 18
-    "Investigative Reporter   (Media)",       // 19
+    "Investigative Reporter   (Newsnets)",    // 19
     "War Correspondent        (Frontline)",   // 20
     "Sensationalist           (Livefeeds)",   // 21
     "Tabloid Media            (Gossip)",      // 22
@@ -165,12 +165,12 @@ constexpr const char* const val_person[kPersonChoices] = {
     "A grandparent",  // 1
     "A lover",        // 2
     "An old friend",  // 3
-    "Oneself",        // 4
+    "A street kid",   // 4
     "A pet",          // 5
     "A mentor",       // 6
     "A media idol",   // 7
     "A crewmate",     // 8
-    "Nobody at all",  // 9
+    "A cousin",       // 9
 };
 static_assert(all_trimmed(val_person) && all_at_most(val_person, 44));
 static_assert(range_distinct(val_person, 0, kPersonChoices - 1));
@@ -191,16 +191,16 @@ static_assert(all_trimmed(val_idea) && all_at_most(val_idea, 44));
 static_assert(range_distinct(val_idea, 0, kPersonChoices - 1));
 
 constexpr const char* const feel_people[kPersonChoices] = {
-    "Neutral",                      // 0
-    "Neutral",                      // 1
-    "Most people are all right",    // 2
-    "Most people are scum",         // 3
-    "People are tools to be used",  // 4
-    "Everyone deserves a chance",   // 5
-    "People just get in the way",   // 6
-    "Trust no one",                 // 7
-    "Burn them all down",           // 8
-    "People are a wonder",          // 9
+    "Neutral",                            // 0
+    "Neutral",                            // 1
+    "Most people are all right",          // 2
+    "Most people are scum",               // 3
+    "People are tools to be used",        // 4
+    "Everyone deserves a chance",         // 5
+    "People just get in the way",         // 6
+    "Trust no one",                       // 7
+    "Most people deserve what they get",  // 8
+    "People are worth fighting for",      // 9
 };
 static_assert(all_trimmed(feel_people) && all_at_most(feel_people, 44));
 static_assert(same_text(feel_people[0], feel_people[1]) &&
@@ -229,7 +229,7 @@ constexpr const char* const fam_rank[10] = {
     "Family rank: Corporate middle manager",  // 1
     "Family rank: Corporate tech staff",      // 2
     "Family rank: Nomad clan",                // 3
-    "Family rank: Sea pirates",               // 4
+    "Family rank: Dockside smugglers",        // 4
     "Family rank: Street gang",               // 5
     "Family rank: Crime boss",                // 6
     "Family rank: Combat zone squatters",     // 7
@@ -269,16 +269,16 @@ constexpr const char* const fam_tragedy[10] = {
 static_assert(all_trimmed(fam_tragedy) && range_distinct(fam_tragedy, 0, 9));
 
 constexpr const char* const child_envir[10] = {
-    "Childhood: Spent on the street, with no adult supervision",  // 0
-    "Childhood: Spent in a guarded corporate suburb",             // 1
-    "Childhood: Spent on the road with a nomad pack",             // 2
-    "Childhood: Spent in a crumbling city tenement",              // 3
-    "Childhood: Spent inside a corporate arcology",               // 4
-    "Childhood: Spent in the ruins of a combat zone",             // 5
-    "Childhood: Spent in a quiet farm town",                      // 6
-    "Childhood: Spent in a high-rise penthouse",                  // 7
-    "Childhood: Spent aboard an orbital station",                 // 8
-    "Childhood: Spent in a string of foster homes",               // 9
+    "Childhood: Spent on the street, with no adult supervision",   // 0
+    "Childhood: Spent keeping secrets from the grown-ups",         // 1
+    "Childhood: Spent in and out of trouble with the law",         // 2
+    "Childhood: Spent mostly alone, with few friends",             // 3
+    "Childhood: Spent always looking over your shoulder",          // 4
+    "Childhood: Spent dreaming of a different life",               // 5
+    "Childhood: Spent sick half the time, in and out of clinics",  // 6
+    "Childhood: Spent being told you'd never amount to much",      // 7
+    "Childhood: Spent getting into fights and scrapes",            // 8
+    "Childhood: Spent learning from whoever would teach you",      // 9
 };
 static_assert(all_trimmed(child_envir) &&
               all_begin_with(child_envir, "Childhood: "));
@@ -348,27 +348,27 @@ constexpr const char* const lucky[10] = {
 static_assert(all_trimmed(lucky) && range_distinct(lucky, 0, 9));
 
 constexpr const char* const gonna_do[5] = {
-    "Your reaction: Clear your name",                // 0
-    "Your reaction: Lie low and wait it out",        // 1
-    "Your reaction: Hunt down whoever is to blame",  // 2
-    "Your reaction: Grit your teeth and carry on",   // 3
-    "Your reaction: Leave town and start over",      // 4
+    "Your reaction: Clear your name",                  // 0
+    "Your reaction: Shut yourself away for a while",   // 1
+    "Your reaction: Lean on the few you still trust",  // 2
+    "Your reaction: Grit your teeth and carry on",     // 3
+    "Your reaction: Leave town and start over",        // 4
 };
 static_assert(all_trimmed(gonna_do) &&
               all_begin_with(gonna_do, "Your reaction: "));
 static_assert(range_distinct(gonna_do, 0, 4));
 
 constexpr const char* const enemy[10] = {
-    "They are: Ex friend",          // 0
-    "They are: Ex lover",           // 1
-    "They are: A relative",         // 2
-    "They are: A childhood rival",  // 3
-    "They are: Your old boss",      // 4
-    "They are: A former partner",   // 5
-    "They are: A former neighbor",  // 6
-    "They are: A rival at work",    // 7
-    "They are: An acquaintance",    // 8
-    "They are: A family friend",    // 9
+    "They are: Ex friend",                  // 0
+    "They are: Ex lover",                   // 1
+    "They are: A relative",                 // 2
+    "They are: A childhood rival",          // 3
+    "They are: Someone from a past job",    // 4
+    "They are: A former partner",           // 5
+    "They are: A former neighbor",          // 6
+    "They are: A rival from the old days",  // 7
+    "They are: An acquaintance",            // 8
+    "They are: A family friend",            // 9
 };
 static_assert(all_trimmed(enemy) && all_begin_with(enemy, "They are: "));
 static_assert(range_distinct(enemy, 0, 9));
@@ -377,7 +377,7 @@ constexpr const char* const cause[10] = {
     "Reason: Caused the other to lose face or status",  // 0
     "Reason: Caused the loss of a lover or friend",     // 1
     "Reason: A broken promise",                         // 2
-    "Reason: A charge of cowardice",                    // 3
+    "Reason: One branded the other a coward",           // 3
     "Reason: Desertion or betrayal",                    // 4
     "Reason: A deal gone sour",                         // 5
     "Reason: Theft",                                    // 6
@@ -437,16 +437,16 @@ static_assert(all_trimmed(buddy));
 static_assert(range_distinct(buddy, 0, 9));
 
 constexpr const char* const tragic_love[10] = {
-    "Tragedy: Lover died in accident",            // 0
-    "Tragedy: Lover vanished one night",          // 1
-    "Tragedy: Lover was gunned down",             // 2
-    "Tragedy: Lover betrayed you to your foes",   // 3
-    "Tragedy: Lover lost to cyberpsychosis",      // 4
-    "Tragedy: Lover took their own life",         // 5
-    "Tragedy: Lover's family tore you apart",     // 6
-    "Tragedy: Lover left you for a rival",        // 7
-    "Tragedy: Lover was sent to prison",          // 8
-    "Tragedy: Lover's memory was wiped",          // 9
+    "Tragedy: Lover died in accident",                     // 0
+    "Tragedy: Lover vanished one night",                   // 1
+    "Tragedy: Lover was crippled in a shootout",           // 2
+    "Tragedy: Lover betrayed you to your foes",            // 3
+    "Tragedy: Lover lost to cyberpsychosis",               // 4
+    "Tragedy: Lover was deported to an off-world colony",  // 5
+    "Tragedy: Lover's family tore you apart",              // 6
+    "Tragedy: Lover left you for a rival",                 // 7
+    "Tragedy: Lover was sent to prison",                   // 8
+    "Tragedy: Lover sold years of their life to a corp",   // 9
 };
 static_assert(all_trimmed(tragic_love) &&
               all_begin_with(tragic_love, "Tragedy: "));
@@ -469,16 +469,16 @@ static_assert(all_trimmed(problem_love) &&
 static_assert(range_distinct(problem_love, 0, 9));
 
 constexpr const char* const mutual_feel[10] = {
-    "Mutual feelings: They still love you",    // 0
-    "Mutual feelings: You still love them",    // 1
-    "Mutual feelings: You blame yourself",     // 2
-    "Mutual feelings: You hate them",          // 3
-    "Mutual feelings: You blame them",         // 4
-    "Mutual feelings: You feel only regret",   // 5
-    "Mutual feelings: Guilt and relief",       // 6
-    "Mutual feelings: Nothing left at all",    // 7
-    "Mutual feelings: You're done with love",  // 8
-    "Mutual feelings: No regrets at all",      // 9
+    "Mutual feelings: They still love you",             // 0
+    "Mutual feelings: You still love them",             // 1
+    "Mutual feelings: You blame yourself",              // 2
+    "Mutual feelings: You can't let them go",           // 3
+    "Mutual feelings: A hurt that never heals",         // 4
+    "Mutual feelings: You feel only regret",            // 5
+    "Mutual feelings: Love and anger, all tangled up",  // 6
+    "Mutual feelings: An emptiness nothing fills",      // 7
+    "Mutual feelings: You're done with love",           // 8
+    "Mutual feelings: It still keeps you up at night",  // 9
 };
 static_assert(all_trimmed(mutual_feel) &&
               all_begin_with(mutual_feel, "Mutual feelings: "));

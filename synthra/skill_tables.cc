@@ -335,12 +335,12 @@ constexpr const char* const long_skills[kSkillCount] = {
     "(COOL) Charasmatic Leadership - Sway crowds up to (level^2)*200         ",
     "(EMP)  Vamp - Turn heads and bend wills with allure                     ",
     "(INT)  Chameleon - Blend in anywhere and pass as anyone                 ",
-    "(SPEC) Combat Sense - Sharper reflexes and awareness in a fight         ",
+    "(SPEC) Combat Sense - Sharp reflexes and awareness in a fight           ",
     "(SPEC) Space Combat Sense - Sharp reflexes for zero-g and vacuum fights ",
     "(SPEC) PA Combat Sense - Sharp reflexes when fighting in powered armor  ",
-    "(COOL) Authority - Arrest and command with the law behind you           ",
+    "(COOL) Authority - Face people down and make them do as they're told    ",
     "(COOL) Research - Dig up records, leads and witnesses                   ",
-    "(INT)  Resources - Call on your employer's money, people and gear       ",
+    "(INT)  Resources - Call in money, people and gear through your contacts ",
     "(INT)  Credibility - Be believed, whether on the air or in court        ",
     // 120
     "(INT)  Titilate - Dig up scandal and spin it into headlines             ",
@@ -349,7 +349,7 @@ constexpr const char* const long_skills[kSkillCount] = {
     "(INT)  Salvage - Strip value from wrecks in orbit                       ",
     "(INT)  Medical Tech - Treat wounds, operate and fit implants            ",
     "(INT)  BrotherHood - Count on fellow riders to back you up              ",
-    "(INT)  Workgang - Run an orbital work crew                              ",
+    "(INT)  Workgang - Rally and drive a work crew on an orbital job         ",
     "(INT)  Interface - Link your mind with the Net and machines             ",
     "(INT)  Family - Call on your clan or crew for help                      ",
     "(COOL) Rank - Standing and pull within your gang or order               ",
@@ -408,7 +408,7 @@ static_assert(names_same_skill(long_skills[kTransform + 1], short_skills[kTransf
 
 // Vampire quirks: 0-3 change a statistic or skill, 4-10 are ways to destroy
 // the vampire, 11-15 fears and holy restrictions, 16-17 physical traits,
-// 18-19 an earlier or later waking, 20-22 limits on resting and travel.
+// 18-19 how the vampire wakes, 20-22 limits on resting and travel.
 constexpr const char* const vquirks[kVampireQuirks] = {
     "+1 to stat of your choice                    +3",  // 0
     "-1 to stat of your choice                    -3",  // 1
@@ -429,7 +429,7 @@ constexpr const char* const vquirks[kVampireQuirks] = {
     "No reflection in mirrors or on camera        -4",  // 16
     "Skin is deathly pale and cold                -2",  // 17
     "Wakes an hour before sunset                  +2",  // 18
-    "Wakes an hour after sunset                   -2",  // 19
+    "Groggy for an hour after waking              -2",  // 19
     "Must rest in a coffin by day                 -2",  // 20
     "Must rest on soil from your birthplace       -4",  // 21
     "Cannot cross running water                   -3",  // 22

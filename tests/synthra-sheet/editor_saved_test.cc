@@ -12,13 +12,10 @@
 #include "e2e/runner.h"
 #include "e2e/script.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/sheet_tool.h"
 #include "text_sheet.h"
 
 namespace {
-
-Outcome sheet_tool(std::vector<std::string> args, const std::string& input = "") {
-  return run(Invocation{SYNTHRA_SHEET_BIN, std::move(args), input});
-}
 
 // The text with `edit` applied to each line (without its line feed), and
 // each line ended by `end`.
@@ -84,10 +81,7 @@ const Variant kVariants[] = {
 std::string convert(const char* format, const std::vector<std::string>& paths) {
   std::vector<std::string> args = {format};
   args.insert(args.end(), paths.begin(), paths.end());
-  const Outcome o = sheet_tool(args);
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(o.err, "");
-  return o.out;
+  return ::convert(args);
 }
 
 TEST(EditorSaved, EveryCorpusSheetGivesBackItsOwnBytesAndJson) {

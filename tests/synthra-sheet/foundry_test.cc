@@ -12,27 +12,13 @@
 #include "e2e/runner.h"
 #include "foundry_skills.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/sheet_tool.h"
 #include "synthra-sheet/corpus_suite.h"
 #include "synthra-sheet/schema_check.h"
 
 namespace {
 
 using nlohmann::json;
-
-Outcome sheet_tool(std::vector<std::string> args, const std::string& input = "",
-                   const std::string& dir = "") {
-  Invocation how{SYNTHRA_SHEET_BIN, std::move(args), input};
-  how.dir = dir;
-  return run(how);
-}
-
-std::string convert(const std::vector<std::string>& args,
-                    const std::string& input = "") {
-  const Outcome o = sheet_tool(args, input);
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(o.err, "");
-  return o.out;
-}
 
 // The system's statistics and the sheet's abbreviations they hold.
 const std::map<std::string, std::string> kStatOf = {

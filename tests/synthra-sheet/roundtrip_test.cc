@@ -10,25 +10,13 @@
 
 #include "e2e/runner.h"
 #include "synthra-sheet/corpus.h"
+#include "synthra-sheet/sheet_tool.h"
 #include "synthra-sheet/corpus_suite.h"
 #include "synthra-sheet/schema_check.h"
 
 namespace {
 
 using nlohmann::json;
-
-Outcome sheet_tool(std::vector<std::string> args, const std::string& input = "") {
-  return run(Invocation{SYNTHRA_SHEET_BIN, std::move(args), input});
-}
-
-// Runs synthra-sheet and returns its standard output, or fails the test.
-std::string convert(const std::vector<std::string>& args,
-                    const std::string& input = "") {
-  const Outcome o = sheet_tool(args, input);
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(o.err, "");
-  return o.out;
-}
 
 class Corpus_ : public CorpusSuite {};
 

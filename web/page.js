@@ -82,6 +82,7 @@
   const ageBox = byId('age');
   const stepList = byId('steps');
   const announce = byId('announce');
+  const controls = byId('controls');
   const choices = byId('choices');
   const menu = byId('menu');
   const range = byId('range');
@@ -255,6 +256,7 @@
     answer.disabled = true;
     send.disabled = true;
     endInput.disabled = true;
+    controls.hidden = true;
     // The sheet is the file the run created; it is read whatever
     // permissions the program gave it.
     let sheet = null;
@@ -532,6 +534,7 @@
     printButton.hidden = true;
     formChoice.hidden = true;
     foundry.hidden = true;
+    controls.hidden = false;
     answer.disabled = false;
     send.disabled = false;
     endInput.disabled = false;

@@ -44,16 +44,18 @@
 
   const entryLine = /^ *(\d+)(?: = | )(\S.*)$/;
 
-  // The numbered entries listed in `text`: runs of two or more whole lines
-  // numbered one after another ("4 Solo", " 4 = Solo"), within `min` to
-  // `max`; [{number, label}] in the order listed.
+  // The numbered entries of the last list in `text` that has some within
+  // `min` to `max`: a list is a run of two or more whole lines numbered one
+  // after another ("4 Solo", " 4 = Solo"); [{number, label}] of those
+  // within, in the order listed.
   function listedEntries(text, min, max) {
     const lines = text.split('\n');
     lines.pop();  // the question's own line, which has no line feed yet
-    const entries = [];
+    const lists = [];
     let run = [];
     const endRun = () => {
-      if (run.length >= 2) entries.push(...run);
+      const within = run.filter((e) => e.number >= min && e.number <= max);
+      if (run.length >= 2 && within.length > 0) lists.push(within);
       run = [];
     };
     for (const line of lines) {
@@ -67,7 +69,7 @@
       run.push({ number, label: line.trim().replace(/\s+/g, ' ') });
     }
     endRun();
-    return entries.filter((e) => e.number >= min && e.number <= max);
+    return lists.length > 0 ? lists[lists.length - 1] : [];
   }
 
   // The entries a waiting question may be answered with by a click:

@@ -401,7 +401,7 @@ LINKS = [
     ("answers that end early", "synthra", None, "x\ne\ns\n11\n6\n", ENDED_EARLY),
     ("refused answers, then a whole character", "synthra", None,
      "x\n" + TYPICAL.replace("\n20\n", "\n15\n20\n"), WRITTEN + "charfile"),
-    ("fateline's", "fateline", "20", "my life\n", WRITTEN + "my life"),
+    ("fateline's", "fateline", "20", "my life\n", WRITTEN + "mylife"),
 ]
 
 
@@ -505,7 +505,7 @@ def play_names(args, browser, scratch):
         out, _ = same_as_console(args, page, "synthra", answers, tempfile.mkdtemp(dir=scratch))
         if f"Cannot create file {refused}: File name too long".encode() not in out:
             raise Failure("the console does not refuse a 300-byte name; fix the case")
-        check("#result", result_words(page), WRITTEN + "my sheet")
+        check("#result", result_words(page), WRITTEN + "mysheet")
     for name, sheet, safe in NAMES:
         answers = typical(name=sheet)
         with Tab(browser, page_url(args, "synthra")) as page:

@@ -50,17 +50,17 @@
   const params = new URLSearchParams(window.location.search);
   const replay = parts.readReplay(window.location.hash);
 
-  // The clock of each run: the one asked for first, then always a second
-  // later than the run before, so two runs never share a seed.
+  // The clock of each run: the one asked for, then a second later for each
+  // run after it; else the current second, and always at least a second
+  // after the run before, so two runs never share a seed.
   const systemNow = Date.now.bind(Date);
   const asked = replay !== null ? replay.clock
     : params.has('clock') ? params.get('clock') : window.synthraClock;
-  let nextClock = asked !== undefined && asked !== null && /^-?\d+$/.test(String(asked)) ? Number(asked) : null;
+  const frozen = asked !== undefined && asked !== null && /^-?\d+$/.test(String(asked)) ? Number(asked) : null;
   let lastClock = null;
   function clockForRun() {
-    let clock = nextClock !== null ? nextClock : Math.floor(systemNow() / 1000);
-    if (lastClock !== null && clock <= lastClock) clock = lastClock + 1;
-    nextClock = null;
+    let clock = frozen !== null && lastClock === null ? frozen : Math.floor(systemNow() / 1000);
+    if (lastClock !== null && (frozen !== null || clock <= lastClock)) clock = lastClock + 1;
     lastClock = clock;
     return clock;
   }

@@ -119,4 +119,6 @@ test('a download name is one a browser takes', () => {
   // Cut at a character's end: no half of a two-byte character.
   const accents = downloadName('é'.repeat(150));
   assert.strictEqual(accents, 'é'.repeat(100));
+  // A suffix is kept whole, within the same length.
+  assert.strictEqual(downloadName('x'.repeat(250), '-foundry.json'), 'x'.repeat(187) + '-foundry.json');
 });

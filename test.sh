@@ -42,6 +42,9 @@ done
 echo "== fuzzing the prompt readers"
 FUZZ_DIR=$PWD/build-test-fuzz fuzz/run.sh 20
 
+echo "== the web page's parts, under Node's test runner"
+node --test web/tests/page_parts_test.js
+
 echo "== the web page, in headless Chromium beside the console programs"
 NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-test-web -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

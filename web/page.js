@@ -50,17 +50,17 @@
   const params = new URLSearchParams(window.location.search);
   const replay = parts.readReplay(window.location.hash);
 
-  // The clock of each run: the one asked for first, then always a second
-  // later than the run before, so two runs never share a seed.
+  // The clock of each run: the one asked for, then a second later for each
+  // run after it; else the current second, and always at least a second
+  // after the run before, so two runs never share a seed.
   const systemNow = Date.now.bind(Date);
   const asked = replay !== null ? replay.clock
     : params.has('clock') ? params.get('clock') : window.synthraClock;
-  let nextClock = asked !== undefined && asked !== null && /^-?\d+$/.test(String(asked)) ? Number(asked) : null;
+  const frozen = asked !== undefined && asked !== null && /^-?\d+$/.test(String(asked)) ? Number(asked) : null;
   let lastClock = null;
   function clockForRun() {
-    let clock = nextClock !== null ? nextClock : Math.floor(systemNow() / 1000);
-    if (lastClock !== null && clock <= lastClock) clock = lastClock + 1;
-    nextClock = null;
+    let clock = frozen !== null && lastClock === null ? frozen : Math.floor(systemNow() / 1000);
+    if (lastClock !== null && (frozen !== null || clock <= lastClock)) clock = lastClock + 1;
     lastClock = clock;
     return clock;
   }
@@ -299,7 +299,7 @@
       r.sheetName = base;
       r.unsaved = true;
       showPrintable(r);
-      offerFoundry(r, sheet.text, offered);
+      offerFoundry(r, sheet.text, base);
     } else {
       download.hidden = true;
       hooks.message = reasonNoSheet(r);
@@ -369,6 +369,7 @@
       printable.setAttribute('aria-label', 'Printable ' + what);
       printable.hidden = false;
       copyForPrint(html);
+      document.body.classList.add('printable-ready');
       formChoice.hidden = !rendered;
       printButton.textContent = 'Print the ' + what;
       printButton.hidden = false;
@@ -378,14 +379,15 @@
   }
 
   // The Foundry VTT actor file of the sheet, offered beside the sheet's
-  // download when the page holds synthra-sheet (window.synthraFoundryFile).
+  // download when the page holds synthra-sheet (window.synthraFoundryFile);
+  // the actor has the sheet's name.
   function offerFoundry(r, text, name) {
     if (typeof window.synthraFoundryFile !== 'function') return;
     Promise.resolve().then(() => window.synthraFoundryFile(text, name)).then((file) => {
       if (r !== run || typeof file !== 'string') return;
       if (foundry.href.startsWith('blob:')) URL.revokeObjectURL(foundry.href);
       foundry.href = URL.createObjectURL(new Blob([file], { type: 'application/json' }));
-      foundry.download = parts.downloadName(name + '-foundry.json');
+      foundry.download = parts.downloadName(name, '-foundry.json');
       foundry.hidden = false;
       hooks.foundry = file;
     }, (e) => console.warn('The Foundry VTT file could not be made:', e));
@@ -530,6 +532,7 @@
     printable.hidden = true;
     printable.replaceChildren();
     if (printCopy.shadowRoot) printCopy.shadowRoot.replaceChildren();
+    document.body.classList.remove('printable-ready');
     printPages.textContent = '';
     printButton.hidden = true;
     formChoice.hidden = true;

@@ -12,22 +12,24 @@
   const encoder = new TextEncoder();
 
   // `name` with each character a browser would rewrite as "_", a leading dot
-  // too (a hidden file), cut to MOST_BYTES at the end of a character.
-  function downloadName(name) {
+  // too (a hidden file), cut at the end of a character so that with
+  // `suffix` after it it holds at most MOST_BYTES.
+  function downloadName(name, suffix = '') {
+    const most = MOST_BYTES - encoder.encode(suffix).length;
     let safe = name.replace(/[/\\:*?"<>|~\u0000-\u001f\u007f-\u009f\u200b-\u200f\u2028-\u202e\u2060-\u2064\ufeff]/g, '_')
       .replace(/^\./, '_');
-    if (encoder.encode(safe).length > MOST_BYTES) {
+    if (encoder.encode(safe).length > most) {
       let kept = '';
       let bytes = 0;
       for (const c of safe) {
         const size = encoder.encode(c).length;
-        if (bytes + size > MOST_BYTES) break;
+        if (bytes + size > most) break;
         kept += c;
         bytes += size;
       }
       safe = kept;
     }
-    return safe === '' ? 'sheet' : safe;
+    return (safe === '' ? 'sheet' : safe) + suffix;
   }
 
   exports.downloadName = downloadName;

@@ -506,6 +506,7 @@ def play_names(args, browser, scratch):
         if f"Cannot create file {refused}: File name too long".encode() not in out:
             raise Failure("the console does not refuse a 300-byte name; fix the case")
         check("#result", result_words(page), WRITTEN + "mysheet")
+    faults = []
     for name, sheet, safe in NAMES:
         answers = typical(name=sheet)
         with Tab(browser, page_url(args, "synthra")) as page:
@@ -513,12 +514,14 @@ def play_names(args, browser, scratch):
             wait_end(page)
             try:
                 _, files = same_as_console(args, page, "synthra", answers, tempfile.mkdtemp(dir=scratch))
-                check("#result", result_words(page), f"{WRITTEN}{sheet} It downloads as {safe}.")
                 check("#download's name", page.evaluate("document.getElementById('download').download"), safe)
                 got = download(browser, page, tempfile.mkdtemp(dir=scratch))
                 check("the download", got, (safe, files[sheet]))
+                check("#result", result_words(page), f"{WRITTEN}{sheet} It downloads as {safe}.")
             except Failure as e:
-                raise Failure(f"{name}: {e}") from None
+                faults.append(f"{name}: {e}")
+    if faults:
+        raise Failure("\n".join(faults))
 
 
 # End input: the lines typed, then what the box holds when it is pressed.

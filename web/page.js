@@ -328,24 +328,6 @@
     return checked && checked.value === 'card' ? 'card' : 'sheet';
   }
 
-  // The printable page's content copied into this page for the browser's
-  // own Print, which would print a frame only as far as it shows: its body
-  // in a shadow root, its styles there with "body" read as that root's
-  // host, its @page rules among this page's print styles.
-  function copyForPrint(html) {
-    const doc = new DOMParser().parseFromString(html, 'text/html');
-    doc.querySelectorAll('script').forEach((s) => s.remove());
-    let style = [...doc.querySelectorAll('style')].map((s) => s.textContent).join('\n');
-    const pages = style.match(/@page\s*\{[^}]*\}/g) || [];
-    style = style.replace(/@page\s*\{[^}]*\}/g, '')
-      .replace(/(^|[\s,{}])body(?=[\s,{.:#[>])/g, '$1:host');
-    const root = printCopy.shadowRoot || printCopy.attachShadow({ mode: 'open' });
-    const sheetStyle = document.createElement('style');
-    sheetStyle.textContent = style;
-    root.replaceChildren(sheetStyle, ...[...doc.body.childNodes].map((n) => document.importNode(n, true)));
-    printPages.textContent = pages.join('\n');
-  }
-
   // The printable sheet of the run's sheet, or its card when chosen: the
   // renderer this page holds (window.synthraRenderSheet, given the sheet's
   // text, its name and {cards}, gives a whole HTML document or a promise of
@@ -368,7 +350,7 @@
       printable.replaceChildren(frame);
       printable.setAttribute('aria-label', 'Printable ' + what);
       printable.hidden = false;
-      copyForPrint(html);
+      parts.copyForPrint(html, printCopy, printPages);
       document.body.classList.add('printable-ready');
       formChoice.hidden = !rendered;
       printButton.textContent = 'Print the ' + what;

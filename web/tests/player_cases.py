@@ -517,7 +517,7 @@ def play_names(args, browser, scratch):
                 check("#download's name", page.evaluate("document.getElementById('download').download"), safe)
                 got = download(browser, page, tempfile.mkdtemp(dir=scratch))
                 check("the download", got, (safe, files[sheet]))
-                check("#result", result_words(page), f"{WRITTEN}{sheet} It downloads as {safe}.")
+                check("#result", result_words(page), f"{WRITTEN}{sheet}. It downloads as {safe}.")
             except Failure as e:
                 faults.append(f"{name}: {e}")
     if faults:

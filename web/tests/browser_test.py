@@ -36,7 +36,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 import player_cases  # noqa: E402
 from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
-                     page_bytes, page_url, result_words, serve_page)
+                     page_bytes, page_url, result_words, serve_page, type_keys)
 
 # The page's title, with the package's version the build put in it.
 TITLE = "Synthra 3.0 -- character creation for the CyberPunk RPG"
@@ -135,12 +135,7 @@ def type_into(page, text, pasted=False):
     if pasted:
         page.evaluate(PASTE_JS % json.dumps(text.split("\n")[:-1]))
         return
-    page.evaluate("document.getElementById('answer').focus()")
-    for ch in text:
-        if ch == EOF:
-            page.control("d")
-        else:
-            page.key(ch)
+    type_keys(page, text)
 
 
 def check_printable(args, page, text, folder):

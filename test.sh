@@ -5,7 +5,8 @@
 # runs every test in both builds, the sanitized one with a bounded
 # robustness campaign, fuzzes the prompt readers for 20 seconds, builds the
 # web page (synthra.html) with emscripten in build-test-web/ and plays
-# sessions in it in headless Chromium beside the console programs,
+# sessions in it in headless Chromium beside the console programs, with
+# axe-core (npm, pinned by web/tests/package-lock.json) checking it,
 # makes the .deb (the page included) and checks it with lintian, and makes
 # it again in another folder to check that both builds give the same bytes.
 # A build/ folder of one's own is never touched.
@@ -42,6 +43,9 @@ done
 echo "== fuzzing the prompt readers"
 FUZZ_DIR=$PWD/build-test-fuzz fuzz/run.sh 20
 
+echo "== the web page's parts, under Node's test runner"
+node --test web/tests/page_parts_test.js
+
 echo "== the web page, in headless Chromium beside the console programs"
 NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-test-web -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
@@ -50,9 +54,19 @@ faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
 sheet_tool=()  # the printable sheet must be synthra-sheet's, where it is built
 [ ! -x build-test/synthra-sheet/synthra-sheet ] ||
   sheet_tool=(--sheet-tool build-test/synthra-sheet/synthra-sheet)
+# axe-core, at the version and integrity web/tests/package-lock.json pins,
+# installed in the build (never in the source tree) when missing.
+axe=build-test-web/axe/node_modules/axe-core/axe.min.js
+if [ ! -f "$axe" ] || ! cmp -s web/tests/package-lock.json build-test-web/axe/package-lock.json; then
+  command -v npm >/dev/null || tools/install-missing npm
+  mkdir -p build-test-web/axe
+  cp web/tests/package.json web/tests/package-lock.json build-test-web/axe/
+  (cd build-test-web/axe && npm ci --ignore-scripts --no-audit --no-fund)
+fi
 python3 web/tests/browser_test.py --page build-test-web/synthra.html \
   --synthra build-test/synthra/synthra --fateline build-test/fateline/fateline \
-  --faketime "$faketime_lib" --chromium "$(command -v chromium)" "${sheet_tool[@]}"
+  --faketime "$faketime_lib" --chromium "$(command -v chromium)" "${sheet_tool[@]}" \
+  --axe "$axe"
 page=$PWD/build-test-web/synthra.html
 
 # The package, made from a folder's build; prints its path.

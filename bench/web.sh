@@ -2,7 +2,7 @@
 # Weight and speed of the web page, synthra.html, in headless Chromium:
 #   - its size, raw and gzipped (budget: under 280 kB gzipped);
 #   - the time from opening it to synthra's first question (budget: under
-#     300 ms, the median of 15 loads);
+#     150 ms, the median of 15 loads);
 #   - a whole scripted synthra session in the page (answers sent as fast as
 #     the page takes them) beside the same session of the console program,
 #     both on the same frozen clock.

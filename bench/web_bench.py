@@ -76,7 +76,7 @@ def main():
             browser.events.clear()
     finally:
         browser.close()
-    ok &= figure("open to the first question (median)", statistics.median(firsts), "ms", 300)
+    ok &= figure("open to the first question (median)", statistics.median(firsts), "ms", 150)
     ok &= figure("typical synthra session in the page (median)", statistics.median(sessions), "ms")
 
     natives = []

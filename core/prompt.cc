@@ -106,6 +106,7 @@ void discard_pending() {
 
 char checkchar(const char* mask) {
   for (;;) {
+    expect_answer({.kind = Question::Kind::letters, .letters = mask});
     const int c = next_answer_char();
     if (c != '\0' && std::strchr(mask, c) != nullptr) {
       return static_cast<char>(c);
@@ -116,6 +117,7 @@ char checkchar(const char* mask) {
 
 int checknum(int min, int max) {
   for (;;) {
+    expect_answer({.kind = Question::Kind::number, .min = min, .max = max});
     int value = 0;
     if (read_number(next_answer_char(), value) && min <= value &&
         value <= max) {
@@ -136,6 +138,7 @@ char* stripspc(char* string) {
 }
 
 bool read_line(std::string& line) {
+  expect_answer({.kind = Question::Kind::line});
   discard_pending();
   line.clear();
   int c = get();

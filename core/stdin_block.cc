@@ -4,6 +4,9 @@
 
 #include <cerrno>
 
+// A console shows the question itself; its answers are typed.
+void expect_answer(const Question&) {}
+
 long read_stdin_block(unsigned char* buffer, std::size_t size) {
   ssize_t n;
   do {

@@ -1,10 +1,10 @@
 # What the web build (under emcmake) needs before the programs' folders are
 # read: the size the modules are optimised for, and core's platform.
 
-# The page's weight: every module optimised for size, with the smaller of
-# emscripten's allocators.
-add_compile_options(-Oz)
-add_link_options(-Oz -sMALLOC=emmalloc)
+# The page's weight: every module optimised for size, across its files too
+# (link-time optimisation), with the smaller of emscripten's allocators.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto -sMALLOC=emmalloc)
 
 # What core takes from the page in place of a console's: standard input
 # from the page, and the kernel headers core includes that emscripten lacks.

@@ -2,10 +2,40 @@
 // sends from the page's answer box. Reading suspends the program (Asyncify)
 // until the page has a line for it, so the program's own blocking prompts
 // run unchanged; everything written to standard output before the read has
-// been flushed to the page by then.
+// been flushed to the page by then. Each question is told to the page
+// first, so it can offer the answers it takes.
 #include <emscripten.h>
 
 #include "stdin_block.h"
+
+// The page's synthraQuestion(question) gets {kind: "letters", letters},
+// {kind: "number", min, max} or {kind: "line"}.
+EM_JS(void, tell_page_question, (int kind, const char* letters, int min, int max), {
+  if (typeof Module.synthraQuestion !== "function") return;
+  if (kind === 0) {
+    let text = "";
+    for (let at = letters; HEAPU8[at] !== 0; ++at) text += String.fromCharCode(HEAPU8[at]);
+    Module.synthraQuestion({ kind: "letters", letters: text });
+  } else if (kind === 1) {
+    Module.synthraQuestion({ kind: "number", min, max });
+  } else {
+    Module.synthraQuestion({ kind: "line" });
+  }
+});
+
+void expect_answer(const Question& question) {
+  switch (question.kind) {
+    case Question::Kind::letters:
+      tell_page_question(0, question.letters, 0, 0);
+      break;
+    case Question::Kind::number:
+      tell_page_question(1, "", question.min, question.max);
+      break;
+    case Question::Kind::line:
+      tell_page_question(2, "", 0, 0);
+      break;
+  }
+}
 
 // The page's synthraRead(size) resolves to the next bytes typed, at most
 // `size` of them, and to an empty array once the input has ended.

@@ -12,14 +12,17 @@ address) and must make no request beyond itself.
 
     browser_test.py --page build-web/synthra.html --synthra BIN --fateline BIN
                     --faketime libfaketime.so.1 [--chromium /usr/bin/chromium]
-                    [--sheet-tool synthra-sheet]
+                    [--sheet-tool synthra-sheet] [--axe axe.min.js]
+
+Then the page is played as a player would: answers clicked, pasted,
+loaded and saved, Start pressed again, replay links opened, printed, on a
+phone and zoomed, each session checked against the console program on the
+bytes the page sent (player_cases.py).
 
 Ends with a line "N passed, N failed" and status 1 when one failed.
 """
 
 import argparse
-import base64
-import http.server
 import json
 import os
 import pathlib
@@ -27,15 +30,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
-import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-
-# 2026-01-01 00:00:00 UTC, the clock of the README's examples.
-NEW_YEAR = 1767225600
+import player_cases  # noqa: E402
+from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
+                     page_bytes, page_url, result_words, serve_page, type_keys)
 
 # The page's title, with the package's version the build put in it.
 TITLE = "Synthra 3.0 -- character creation for the CyberPunk RPG"
@@ -51,10 +52,16 @@ class Case:
     it names). A typed text ending in EOF ends the input (Ctrl-D)."""
 
     def __init__(self, name, program, typed, clock=NEW_YEAR, age=None,
-                 expect=(), sheet=None, status=0, pasted=False, served=False):
+                 expect=(), sheet=None, status=0, pasted=False, served=False,
+                 skipped=None, result=None):
         self.name, self.program, self.typed = name, program, typed
         self.clock, self.age = clock, age
         self.expect, self.sheet, self.status = expect, sheet, status
+        # The steps the finished run skipped, in order (None: not checked).
+        self.skipped = skipped
+        # The words #result ends with.
+        self.result = result or (f"The sheet is written: {sheet}" if sheet else
+                                 "The answers ended before the sheet was written")
         # Sent line by line from within the page, as fast as it takes them,
         # in place of key by key.
         self.pasted = pasted
@@ -63,12 +70,10 @@ class Case:
         self.served = served
 
 
-EOF = "\x04"
-
 CASES = [
     Case("a typical session", "synthra", TYPICAL,
          expect=["Role number :  ", "Pickup Skills:\n", "File Output:\n"],
-         sheet="charfile"),
+         sheet="charfile", skipped=["Vampire quirks", "Were-wolf quirks"]),
     Case("a typical session, the page served over HTTP", "synthra", TYPICAL,
          sheet="charfile", served=True),
     Case("a vampire with quirks", "synthra",
@@ -76,7 +81,7 @@ CASES = [
          "c\n18\nc\n9\nc\n18\nc\n9\ny\n" + "16\nvampire sheet\nl\n",
          expect=["Vampire Quirks:\n",
                  "You may stop collecting quirks if you wish.  (y/n)"],
-         sheet="vampiresheet"),
+         sheet="vampiresheet", skipped=["Were-wolf", "Were-wolf quirks"]),
     Case("a psychic purchase", "synthra",
          STATS + SOLO + "n\nn\ny\ne\n9\ny\n" + "c\n109\nl\n2\n9\n" +
          "c\n19\n4\n" + "18\npsychic\ns\n",
@@ -102,76 +107,16 @@ CASES = [
     Case("fateline at 28", "fateline", "my life\n", age="28",
          expect=["Fateline 27:  "], sheet="mylife"),
     Case("fateline refuses an age of 15", "fateline", "", age="15",
-         expect=["Usage: fateline [16 <= age <= 28]\n"]),
+         expect=["Usage: fateline [16 <= age <= 28]\n"],
+         result="The sheet could not be written: Usage: fateline [16 <= age <= 28]"),
 ]
-
-
-class Failure(Exception):
-    pass
-
-
-def faketime_text(clock):
-    return time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(clock))
 
 
 def run_native(args, case, folder):
     """The console program's run: stdout, stderr, status, {name: bytes}."""
-    binary = args.synthra if case.program == "synthra" else args.fateline
-    argv = [binary] + ([case.age] if case.age is not None else [])
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("LD_PRELOAD", "FAKETIME")}
-    env.update(TZ="UTC", LD_PRELOAD=args.faketime,
-               FAKETIME=faketime_text(case.clock))
     typed = case.typed[:-1] if case.typed.endswith(EOF) else case.typed
-    done = subprocess.run(argv, input=typed.encode(), cwd=folder, env=env,
-                          capture_output=True, timeout=60)
-    files = {p.name: p.read_bytes() for p in pathlib.Path(folder).iterdir()}
-    return done.stdout, done.stderr, done.returncode, files
+    return console(args, case.program, typed, folder, case.clock, case.age)
 
-
-def page_url(args, case):
-    query = {"program": case.program, "clock": str(case.clock)}
-    if case.age is not None:
-        query["age"] = case.age
-    if case.served:
-        base = f"http://127.0.0.1:{args.server.server_address[1]}/synthra.html"
-    else:
-        base = pathlib.Path(args.page).resolve().as_uri()
-    return base + "?" + urllib.parse.urlencode(query)
-
-
-def serve_page(path):
-    """A static server of the page alone on the loopback address, in a
-    thread of its own; shutdown() stops it."""
-    data = pathlib.Path(path).read_bytes()
-
-    class Handler(http.server.BaseHTTPRequestHandler):
-        def do_GET(self):  # noqa: N802 -- the name the server calls
-            if urllib.parse.urlsplit(self.path).path != "/synthra.html":
-                self.send_error(404)
-                return
-            self.send_response(200)
-            self.send_header("Content-Type", "text/html; charset=utf-8")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def page_bytes(page, expression):
-    """The bytes of a Uint8Array in the page."""
-    text = page.evaluate(
-        "(() => { const b = %s; let s = '';"
-        " for (let i = 0; i < b.length; i += 4096)"
-        "   s += String.fromCharCode.apply(null, b.subarray(i, i + 4096));"
-        " return btoa(s); })()" % expression)
-    return base64.b64decode(text)
 
 
 # Sends each line of a list with Enter, from within the page.
@@ -190,27 +135,7 @@ def type_into(page, text, pasted=False):
     if pasted:
         page.evaluate(PASTE_JS % json.dumps(text.split("\n")[:-1]))
         return
-    page.evaluate("document.getElementById('answer').focus()")
-    for ch in text:
-        if ch == EOF:
-            page.control("d")
-        else:
-            page.key(ch)
-
-
-def download_sheet(browser, page, folder, link="download"):
-    """Clicks the page's download link and returns (file name, bytes)."""
-    browser.send("Browser.setDownloadBehavior",
-                 {"behavior": "allow", "downloadPath": folder})
-    page.evaluate(f"document.getElementById('{link}').click()")
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        names = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
-        if names and not any(n.endswith(".crdownload") for n in os.listdir(folder)):
-            path = os.path.join(folder, names[0])
-            return names[0], pathlib.Path(path).read_bytes()
-        time.sleep(0.02)
-    raise Failure("the download did not finish")
+    type_keys(page, text)
 
 
 def check_printable(args, page, text, folder):
@@ -229,11 +154,7 @@ def check_printable(args, page, text, folder):
         " plain: typeof window.synthraRenderSheet !== 'function',"
         " text: f && f.contentDocument ? f.contentDocument.body.innerText : null }; })()")
     check("printable sheet shown", (shown["frame"], shown["print"]), (True, True))
-    printed = page.evaluate(
-        "(() => { const w = document.querySelector('#printable iframe').contentWindow;"
-        " let printed = false; w.print = () => { printed = true; };"
-        " document.getElementById('print').click(); return printed; })()")
-    check("the Print button prints the sheet's frame", printed, True)
+    check("the Print button prints the page", print_button(page), [True, "Print the sheet"])
     if args.sheet_tool:
         check("printable sheet made by synthra-sheet", shown["plain"], False)
         sheet = os.path.join(folder, "sheet")
@@ -291,12 +212,17 @@ def check_card(args, page, text, sheet):
     for wanted in [rank] + years:
         if wanted not in shown["text"]:
             raise Failure(f"the card lacks {wanted!r}")
-    printed = page.evaluate(
-        "(() => { const w = document.querySelector('#printable iframe').contentWindow;"
-        " let printed = false; w.print = () => { printed = true; };"
-        " document.getElementById('print').click();"
+    check("the Print button prints the card", print_button(page), [True, "Print the card"])
+
+
+def print_button(page):
+    """Clicks Print with the page's own print stubbed: [whether it printed
+    the page itself, the button's words]."""
+    return page.evaluate(
+        "(() => { let printed = false; const print = window.print;"
+        " window.print = () => { printed = true; };"
+        " document.getElementById('print').click(); window.print = print;"
         " return [printed, document.getElementById('print').textContent]; })()")
-    check("the Print button prints the card", printed, [True, "Print the card"])
 
 
 def check_foundry(args, browser, page, text, name, folder):
@@ -312,7 +238,7 @@ def check_foundry(args, browser, page, text, name, folder):
                           " return [a.hidden, a.textContent,"
                           " a.parentElement === document.getElementById('download').parentElement]; })()")
     check("Foundry VTT download offered", shown, [False, "Download for Foundry VTT", True])
-    got_name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=folder), "foundry")
+    got_name, data = download(browser, page, tempfile.mkdtemp(dir=folder), "foundry")
     sheet = os.path.join(folder, "sheet")
     pathlib.Path(sheet).write_bytes(text.encode())
     want = subprocess.run([args.sheet_tool, "--foundry", "--name", name, sheet],
@@ -320,11 +246,6 @@ def check_foundry(args, browser, page, text, name, folder):
     check("Foundry VTT file name", got_name, name + "-foundry.json")
     check("Foundry VTT file", data, want)
     check("Foundry VTT actor's name", json.loads(data)["name"], name)
-
-
-def check(what, got, want):
-    if got != want:
-        raise Failure(f"{what} differs:\n  page:    {got!r}\n  console: {want!r}")
 
 
 def run_case(args, browser, case, scratch):
@@ -340,11 +261,12 @@ def run_case(args, browser, case, scratch):
     if sorted(files) != ([case.sheet] if case.sheet else []):
         raise Failure(f"the console session left {sorted(files)}")
 
+    url = page_url(args, case.program, case.clock, case.age, case.served)
     page = browser.new_page()
     try:
         page.send("Runtime.enable")
         page.send("Network.enable")
-        page.send("Page.navigate", {"url": page_url(args, case)})
+        page.send("Page.navigate", {"url": url})
         page.wait_for("window.synthra && (window.synthra.waiting || window.synthra.status !== null)")
         check("page title", page.evaluate("document.title"), TITLE)
         if page.evaluate("window.synthra.waiting"):
@@ -372,12 +294,19 @@ def run_case(args, browser, case, scratch):
         else:
             check("sheet name", sheet["name"], case.sheet)
             check("sheet text", sheet["text"].encode(), files[case.sheet])
-            name, data = download_sheet(browser, page, tempfile.mkdtemp(dir=scratch))
+            name, data = download(browser, page, tempfile.mkdtemp(dir=scratch))
             check("downloaded file name", name, case.sheet)
             check("downloaded sheet", data, files[case.sheet])
             check_printable(args, page, sheet["text"], tempfile.mkdtemp(dir=scratch))
             check_foundry(args, browser, page, sheet["text"], case.sheet,
                           tempfile.mkdtemp(dir=scratch))
+        check("#result", result_words(page), case.result)
+        steps = page.evaluate("window.synthra.steps")
+        if case.sheet and any(s["state"] not in ("done", "skipped") for s in steps):
+            raise Failure(f"steps left unfinished once the sheet is written: {steps}")
+        if case.skipped is not None:
+            check("steps skipped", [s["name"] for s in steps if s["state"] == "skipped"],
+                  case.skipped)
         # The terminal shows what the program wrote, with each answer echoed
         # where it was typed.
         shown = page.evaluate(
@@ -395,7 +324,7 @@ def run_case(args, browser, case, scratch):
         requests = [e["params"]["request"]["url"] for e in browser.events
                     if e.get("sessionId") == page.session and
                     e.get("method") == "Network.requestWillBeSent"]
-        page_itself = page_url(args, case)
+        page_itself = url
         outside = [u for u in requests if u != page_itself and not u.startswith("blob:")]
         if outside or requests.count(page_itself) != 1:
             raise Failure(f"the page requested more than itself: {requests}")
@@ -414,8 +343,11 @@ def main():
     parser.add_argument("--sheet-tool", help="the console synthra-sheet, whose --html "
                         "page the page's printable sheet must be (without it, the "
                         "page must show the plain sheet)")
+    parser.add_argument("--axe", help="axe-core's axe.min.js, which then checks the "
+                        "page's accessibility at the start, mid-run and at the end")
+    parser.add_argument("--only", help="runs only the cases whose names hold this text")
     args = parser.parse_args()
-    for name in ("page", "synthra", "fateline", "faketime", "sheet_tool"):
+    for name in ("page", "synthra", "fateline", "faketime", "sheet_tool", "axe"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
 
@@ -424,15 +356,19 @@ def main():
     browser = cdp.Browser(args.chromium)
     passed = failed = 0
     try:
-        for case in CASES:
+        cases = [(case.name, lambda case=case: run_case(args, browser, case, scratch))
+                 for case in CASES]
+        cases += [(name, lambda play=play: play(args, browser, scratch))
+                  for name, play in player_cases.CASES]
+        for name, play in [c for c in cases if not args.only or args.only in c[0]]:
             start = time.monotonic()
             try:
-                run_case(args, browser, case, scratch)
+                play()
                 passed += 1
-                print(f"PASS {case.name} ({time.monotonic() - start:.2f} s)", flush=True)
+                print(f"PASS {name} ({time.monotonic() - start:.2f} s)", flush=True)
             except Exception as e:  # noqa: BLE001 -- one case fails, the rest run
                 failed += 1
-                print(f"FAIL {case.name}: {e}", flush=True)
+                print(f"FAIL {name}: {e}", flush=True)
     finally:
         browser.close()
         args.server.shutdown()

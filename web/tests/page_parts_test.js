@@ -1,0 +1,124 @@
+// The page's parts on their own, under Node's test runner:
+//   node --test web/tests/page_parts_test.js
+// Prompts and listings are the programs' own texts.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('node:path');
+
+const part = (name) => require(path.join(__dirname, '..', 'page', name));
+const { letterChoices, listedEntries, menuEntries } = part('prompt_reading.js');
+const { followSteps } = part('run_steps.js');
+const { replayLink, readReplay } = part('replay_link.js');
+const { downloadName } = part('download_name.js');
+
+test('each letter is named by the word of the prompt it begins', () => {
+  const cases = [
+    ['Enter or Roll stats/totals? (e/r) ', 'er', ['e: Enter', 'r: Roll']],
+    ['Stats or Total? (s/t) ', 'st', ['s: Stats', 't: Total']],
+    ['Do you want short or long skill names? (s/l) ', 'ls', ['s: short', 'l: long']],
+    ['Output long or short skill names? (l/s) ', 'ls', ['l: long', 's: short']],
+    ['Is this character a lycanthrope, or full were-wolf? (l/w)', 'lw', ['l: lycanthrope', 'w: were-wolf']],
+    ['Choose, Forward, Backward (c/f/b) ', 'fbc', ['c: Choose', 'f: Forward', 'b: Backward']],
+    ['Choose, Forward, Backward, Long/Short Skill Names (c/f/b/l/s)', 'fbcls',
+     ['c: Choose', 'f: Forward', 'b: Backward', 'l: Long', 's: Short']],
+    ['You may stop collecting quirks if you wish.  (y/n)', 'yn', ['y: yes', 'n: no']],
+    // A retry stands on the question's line; the question still names them.
+    ['Enter or Roll PSY stat?  (e/r) Invalid input -- not one of er  Retry: ', 'er', ['e: Enter', 'r: Roll']],
+    // No group that names these letters: the letters alone, as the mask has them.
+    ['Retry: ', 'er', ['e', 'r']],
+    ['Pick (a/b) ', 'ab', ['a', 'b']],
+  ];
+  for (const [prompt, letters, labels] of cases) {
+    assert.deepStrictEqual(letterChoices(prompt, letters).map((c) => c.label), labels, prompt);
+  }
+});
+
+test('listed entries are the last numbered run of whole lines', () => {
+  const stats = '0 Intelligence       (INT)    5\n1 Reflexes           (REF)    7\n';
+  const roles = 'Get Role:\n 0 = Rocker\n 1 = Cult Leader               (Fringe)\n 2 = Stripper\n';
+  const question = 'Choose, Forward, Backward (c/f/b) ';
+  assert.deepStrictEqual(listedEntries(stats + '\n' + roles + question, 0, 14).map((e) => e.label),
+                         ['0 = Rocker', '1 = Cult Leader (Fringe)', '2 = Stripper']);
+  // A lone numbered line is no list, nor is the question's own line.
+  assert.deepStrictEqual(listedEntries(' 5 remaining character points.  Restarting.\n2 COOL = ', 2, 10), []);
+  // Only the entries the number may take.
+  assert.deepStrictEqual(listedEntries('0 a\n1 b\n2 c\nPlease choose one of the above (0,1,2) :', 1, 2)
+    .map((e) => e.number), [1, 2]);
+});
+
+test('a number question after c offers the menu it came from, through retries', () => {
+  const menuQuestion = { kind: 'letters', letters: 'fbc' };
+  const number = { kind: 'number', min: 0, max: 2 };
+  const waits = [
+    { text: ' 0 = Rocker\n 1 = Solo\n 2 = Cop\nChoose, Forward, Backward (c/f/b) ', question: menuQuestion },
+    { text: 'Role number :  ', question: number },
+    { text: 'Number out of range.  Min = 0, Max = 2.  Retry: ', question: { ...number } },
+  ];
+  assert.deepStrictEqual(menuEntries(waits.slice(0, 1)).map((e) => e.number), [0, 1, 2]);
+  assert.deepStrictEqual(menuEntries(waits.slice(0, 2)).map((e) => e.number), [0, 1, 2]);
+  assert.deepStrictEqual(menuEntries(waits).map((e) => e.number), [0, 1, 2]);
+  // A number question of its own does not reach back past the question
+  // before it, though that one's list has numbers it could take.
+  const howMany = { text: '2 skill points.  How many for Rifle? ', question: { kind: 'number', min: 1, max: 2 } };
+  assert.deepStrictEqual(menuEntries([waits[0], waits[1], howMany]), []);
+});
+
+test('steps follow their headings and first questions', () => {
+  const steps = followSteps('synthra');
+  const state = () => Object.fromEntries(steps.states().map((s) => [s.name, s.state]));
+  assert.strictEqual(steps.states().length, 14);
+  steps.see('Synthra 3.0 -- A character creation program for the CyberPunk RPG.\nRoll St');
+  assert.strictEqual(Object.values(state()).every((s) => s === 'pending'), true);
+  steps.see('ats:\nEnter or Roll stats/totals? (e/r) ');
+  assert.strictEqual(state().Statistics, 'current');
+  // A vampire: the were-wolf question never comes, the psychic note does.
+  steps.see('Move Stats:\nGet Role:\nDistribute Skill Points:\nCalculating:\n' +
+            'Is this character going to be a vampire? (y/n)');
+  steps.see('NOTE: Vampire/Were-Wolf PSY bonuses have been calcuated, if applicable.\n');
+  assert.strictEqual(state()['Were-wolf'], 'skipped');
+  assert.strictEqual(state().Psychic, 'current');
+  steps.see('Pickup Skills:\nVampire Quirks:\nGenerate Fate Line:\n');
+  assert.strictEqual(state()['Were-wolf quirks'], 'skipped');
+  assert.strictEqual(state().Looks, 'done');
+  steps.see('File Output:\n');
+  steps.finish();
+  assert.deepStrictEqual(Object.values(state()).filter((s) => s !== 'done' && s !== 'skipped'), []);
+
+  const fateline = followSteps('fateline');
+  assert.deepStrictEqual(fateline.states().map((s) => s.state), ['current', 'pending']);
+  fateline.see('Please enter output file name: ');
+  assert.deepStrictEqual(fateline.states().map((s) => s.state), ['done', 'current']);
+});
+
+test('a replay link carries the run whole, and a wrong one names none', () => {
+  const answers = Uint8Array.from([0x65, 0x0a, 0xff, 0xfe, 0x3e, 0x3f]);
+  const link = replayLink('file:///x/synthra.html?clock=1#old', { program: 'fateline', age: '20', clock: 1767225600, answers });
+  assert.strictEqual(link, 'file:///x/synthra.html#program=fateline&age=20&clock=1767225600&answers=ZQr__j4_');
+  const back = readReplay('#' + link.split('#')[1]);
+  assert.deepStrictEqual([back.program, back.age, back.clock, [...back.answers]],
+                         ['fateline', '20', 1767225600, [...answers]]);
+  for (const wrong of ['', '#program=other&clock=1&answers=', '#program=synthra&answers=ZQ',
+                       '#program=synthra&clock=1.5&answers=', '#program=synthra&clock=1&answers=Z']) {
+    assert.strictEqual(readReplay(wrong), null, wrong);
+  }
+});
+
+test('a download name is one a browser takes', () => {
+  const cases = [
+    ['charfile', 'charfile'],
+    ['my.sheet', 'my.sheet'],
+    ['.hidden', '_hidden'],
+    ['a:b*c?d"e<f>g|h~i\\j', 'a_b_c_d_e_f_g_h_i_j'],
+    ['tab\there\u0001', 'tab_here_'],
+  ];
+  for (const [name, offered] of cases) assert.strictEqual(downloadName(name), offered, name);
+  const long = downloadName('x'.repeat(250));
+  assert.strictEqual(long, 'x'.repeat(200));
+  // Cut at a character's end: no half of a two-byte character.
+  const accents = downloadName('é'.repeat(150));
+  assert.strictEqual(accents, 'é'.repeat(100));
+  // A suffix is kept whole, within the same length.
+  assert.strictEqual(downloadName('x'.repeat(250), '-foundry.json'), 'x'.repeat(187) + '-foundry.json');
+});

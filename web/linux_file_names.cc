@@ -13,6 +13,8 @@ EM_JS(void, limit_name_length, (int too_long, int most), {
   const lookupNode = FS.lookupNode;
   const encoder = new TextEncoder();
   FS.lookupNode = (parent, name) => {
+    // A name of n UTF-16 units has at most 3n bytes in UTF-8: only a
+    // long one is encoded to count them.
     if (name.length > most / 3 && encoder.encode(name).length > most) {
       throw new FS.ErrnoError(too_long);
     }

@@ -64,8 +64,7 @@
     lastClock = clock;
     return clock;
   }
-  let runClock = null;
-  Date.now = () => (runClock !== null ? runClock * 1000 : systemNow());
+  Date.now = () => (run !== null ? run.clock * 1000 : systemNow());
 
   const factories = {
     synthra: typeof createSynthra === 'function' ? createSynthra : null,
@@ -103,16 +102,20 @@
   // The hooks as a run begins.
   function freshHooks(program) {
     return {
-      program, stdout: '', stderr: '', waiting: false, question: null, answers: '', clock: null,
+      program, waiting: false, question: null, clock: null,
       steps: [], sheet: null, status: null, message: '', replayLink: null,
       printable: null, printableForm: null, foundry: null, firstQuestionAt: null,
     };
   }
   const hooks = {
     ...freshHooks(null),
-    // Copied only when asked for, so a long run's output is not copied at
-    // every question.
+    // The run's streams, read from the run itself: the bytes are copied
+    // only when asked for, so a long run's output is not copied at every
+    // question.
+    get stdout() { return run ? run.out.text : ''; },
+    get stderr() { return run ? run.err.text : ''; },
     get stdoutBytes() { return run ? run.out.bytes() : new Uint8Array(0); },
+    get answers() { return run ? new TextDecoder('utf-8').decode(run.sent.bytes()) : ''; },
   };
   window.synthra = hooks;
 
@@ -188,11 +191,7 @@
           r.sinceAnswer += text;
           r.steps.see(text);
         }
-        if (r === run) {
-          if (kind === 'out') hooks.stdout += text;
-          else hooks.stderr += text;
-          show(text, kind === 'out' ? null : 'err');
-        }
+        if (r === run) show(text, kind === 'out' ? null : 'err');
       },
     };
   }
@@ -483,7 +482,6 @@
     if (bytes.length > 0) {
       run.queue.push(bytes);
       run.sent.append(bytes);
-      hooks.answers += run.sentText.decode(bytes, { stream: true });
     }
     if (endInputAfter) run.inputEnded = true;
     wake(run);
@@ -500,11 +498,10 @@
       program, age: String(age), clock: clockForRun(), module: null, queue: [], inputEnded: false,
       resolve: null, asked: 0, over: false, before: new Set(),
       out: makeStream('out'), err: makeStream('err'), echo: new TextDecoder('utf-8'),
-      sent: makeBytes(), sentText: new TextDecoder('utf-8'),
+      sent: makeBytes(),
       steps: parts.followSteps(program), sinceAnswer: '', waits: [], question: null, unsaved: false,
     };
     run = r;
-    runClock = r.clock;
     Object.assign(hooks, freshHooks(program));
     hooks.clock = r.clock;
     terminal.replaceChildren();

@@ -9,7 +9,8 @@
 #include "stdin_block.h"
 
 // The page's synthraQuestion(question) gets {kind: "letters", letters},
-// {kind: "number", min, max} or {kind: "line"}.
+// {kind: "number", min, max} or {kind: "line"}; `kind` is the order of
+// Question::Kind.
 EM_JS(void, tell_page_question, (int kind, const char* letters, int min, int max), {
   if (typeof Module.synthraQuestion !== "function") return;
   if (kind === 0) {
@@ -22,19 +23,13 @@ EM_JS(void, tell_page_question, (int kind, const char* letters, int min, int max
     Module.synthraQuestion({ kind: "line" });
   }
 });
+static_assert(static_cast<int>(Question::Kind::letters) == 0 &&
+              static_cast<int>(Question::Kind::number) == 1 &&
+              static_cast<int>(Question::Kind::line) == 2);
 
 void expect_answer(const Question& question) {
-  switch (question.kind) {
-    case Question::Kind::letters:
-      tell_page_question(0, question.letters, 0, 0);
-      break;
-    case Question::Kind::number:
-      tell_page_question(1, "", question.min, question.max);
-      break;
-    case Question::Kind::line:
-      tell_page_question(2, "", 0, 0);
-      break;
-  }
+  tell_page_question(static_cast<int>(question.kind), question.letters,
+                     question.min, question.max);
 }
 
 // The page's synthraRead(size) resolves to the next bytes typed, at most

@@ -10,6 +10,7 @@ void c_seed(unsigned seed) { std::srand(seed); }
 int c_next() { return std::rand(); }
 
 Generator generator{c_seed, c_next};
+long long (*clock_now)() = nullptr;
 int (*scripted_face)(int size) = nullptr;
 
 int next_face(int size) {
@@ -21,8 +22,12 @@ int next_face(int size) {
 
 void use_generator(Generator g) { generator = g; }
 
+void use_clock(long long (*now)()) { clock_now = now; }
+
 void seed_dice() {
-  generator.seed(static_cast<unsigned short>(std::time(nullptr)));
+  const long long now =
+      clock_now != nullptr ? clock_now() : static_cast<long long>(std::time(nullptr));
+  generator.seed(static_cast<unsigned short>(now));
 }
 
 int die_face(int size, int r) {

@@ -22,6 +22,11 @@ void use_generator(Generator g);
 // started at the same second (or 65,536 seconds later) repeats itself.
 void seed_dice();
 
+// Makes `now` the clock seed_dice() reads, in seconds since 1970, in place
+// of the system's (a crowd's member runs at a clock of its own); nullptr
+// gives the system's clock back.
+void use_clock(long long (*now)());
+
 // The face a die of `size` sides shows for the generator's low 15 bits r:
 // r = 0 shows 1 and r = 32767 shows `size`.
 int die_face(int size, int r);

@@ -19,11 +19,22 @@ bool input_over = false;
 // True while the line of the last answer has not been read to its end.
 bool pending = false;
 
+AnswerSource answers{nullptr, nullptr};
+
+void expect(const Question& question) {
+  if (answers.expect != nullptr) {
+    answers.expect(question);
+  } else {
+    expect_answer(question);
+  }
+}
+
 int get() {
   if (input_pos == input_len) {
     if (input_over) return EOF;
     std::fflush(stdout);
-    const long n = read_stdin_block(input, sizeof input);
+    const long n = answers.read != nullptr ? answers.read(input, sizeof input)
+                                           : read_stdin_block(input, sizeof input);
     if (n <= 0) {
       input_over = true;
       return EOF;
@@ -84,6 +95,8 @@ bool read_number(int c, int& value) {
 
 }  // namespace
 
+void use_answers(AnswerSource source) { answers = source; }
+
 void reset_input() {
   input_pos = input_len = 0;
   input_over = false;
@@ -106,7 +119,7 @@ void discard_pending() {
 
 char checkchar(const char* mask) {
   for (;;) {
-    expect_answer({.kind = Question::Kind::letters, .letters = mask});
+    expect({.kind = Question::Kind::letters, .letters = mask});
     const int c = next_answer_char();
     if (c != '\0' && std::strchr(mask, c) != nullptr) {
       return static_cast<char>(c);
@@ -117,7 +130,7 @@ char checkchar(const char* mask) {
 
 int checknum(int min, int max) {
   for (;;) {
-    expect_answer({.kind = Question::Kind::number, .min = min, .max = max});
+    expect({.kind = Question::Kind::number, .min = min, .max = max});
     int value = 0;
     if (read_number(next_answer_char(), value) && min <= value &&
         value <= max) {
@@ -138,7 +151,7 @@ char* stripspc(char* string) {
 }
 
 bool read_line(std::string& line) {
-  expect_answer({.kind = Question::Kind::line});
+  expect({.kind = Question::Kind::line});
   discard_pending();
   line.clear();
   int c = get();

@@ -7,7 +7,10 @@
 // on a line counts. When standard input ends, the run ends (input_ended).
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "stdin_block.h"
 
 // True for the six white-space characters: space, tab, LF, CR, VT, FF.
 bool is_space(int c);
@@ -26,6 +29,18 @@ void discard_pending();
 
 // Forgets all buffered input, as for a new standard input.
 void reset_input();
+
+// Where the answers come from: the question each read answers is told to
+// `expect`, and `read` gives the next block of input (0 once it has ended).
+struct AnswerSource {
+  void (*expect)(const Question& question);
+  long (*read)(unsigned char* buffer, std::size_t size);
+};
+
+// Makes `source` give the answers from now on, in place of the platform's
+// standard input (an automatic player answers so); a source of nulls gives
+// standard input back.
+void use_answers(AnswerSource source);
 
 // Reads one whole line, without its line feed, into `line`; false when
 // standard input had already ended and not one character was read.

@@ -26,6 +26,10 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,
 char pending_copy[PATH_MAX + 1];
 volatile std::sig_atomic_t pending_set = 0;
 
+// Whether each copy is synced before its rename, or the caller syncs them
+// all later.
+bool sync_each_copy = true;
+
 void remove_pending_and_die(int sig) {
   if (pending_set != 0) unlink(pending_copy);
   std::signal(sig, SIG_DFL);
@@ -207,7 +211,8 @@ bool commit_replacing(ReplacingFile& out) {
     error = errno;
   } else if (std::ferror(out.file)) {
     error = EIO;
-  } else if (!out.temp.empty() && fsync(fileno(out.file)) != 0) {
+  } else if (!out.temp.empty() && sync_each_copy &&
+             fsync(fileno(out.file)) != 0) {
     error = errno;
   }
   if (std::fclose(out.file) != 0 && error == 0) error = errno;
@@ -235,3 +240,5 @@ void abandon_replacing(ReplacingFile& out) {
     out.temp.clear();
   }
 }
+
+void defer_disk_sync() { sync_each_copy = false; }

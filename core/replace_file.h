@@ -33,3 +33,9 @@ bool commit_replacing(ReplacingFile& out);
 
 // Closes and removes the unfinished copy; the destination stays as it was.
 void abandon_replacing(ReplacingFile& out);
+
+// Leaves the flush of each copy to the disk to the caller from now on,
+// which then flushes every file it wrote at once (a run writing thousands
+// of files syncs its file system once, at the end); commit_replacing
+// otherwise syncs each copy before it renames it.
+void defer_disk_sync();

@@ -1,9 +1,13 @@
 // The page around the two programs: runs synthra or fateline (compiled to
 // WebAssembly, each its own module) with a console-like dialogue, offers
 // the answers each question takes, and hands the sheet the program wrote to
-// the player.
+// the player. The parts in web/page/ do the work; this joins them to the
+// page's elements and events. The page's state is `page`, and the state of
+// the run under way is page.run (program_run.js), which every part is
+// handed; a new run leaves the old one suspended for good.
 //
-// Hooks for tests and for pages that embed this one (window.synthra):
+// Hooks for tests and for pages that embed this one (window.synthra), read
+// from the run under way:
 //   stdout       what the program has written to standard output so far, as
 //                text (UTF-8), without the echoed answers;
 //   stdoutBytes  the same, byte for byte, as a Uint8Array;
@@ -50,179 +54,64 @@
   const params = new URLSearchParams(window.location.search);
   const replay = parts.readReplay(window.location.hash);
 
-  // The clock of each run: the one asked for, then a second later for each
-  // run after it; else the current second, and always at least a second
-  // after the run before, so two runs never share a seed.
-  const systemNow = Date.now.bind(Date);
-  const asked = replay !== null ? replay.clock
-    : params.has('clock') ? params.get('clock') : window.synthraClock;
-  const frozen = asked !== undefined && asked !== null && /^-?\d+$/.test(String(asked)) ? Number(asked) : null;
-  let lastClock = null;
-  function clockForRun() {
-    let clock = frozen !== null && lastClock === null ? frozen : Math.floor(systemNow() / 1000);
-    if (lastClock !== null && (frozen !== null || clock <= lastClock)) clock = lastClock + 1;
-    lastClock = clock;
-    return clock;
-  }
-  Date.now = () => (run !== null ? run.clock * 1000 : systemNow());
+  const byId = (id) => document.getElementById(id);
+  const page = {
+    el: {
+      terminal: byId('terminal'), answer: byId('answer'), send: byId('send'),
+      endInput: byId('end-input'), choice: byId('choice'), ageBox: byId('age'),
+      start: byId('start'), stepList: byId('steps'), announce: byId('announce'),
+      controls: byId('controls'), choices: byId('choices'), menu: byId('menu'),
+      range: byId('range'), finish: byId('finish'), download: byId('download'),
+      printButton: byId('print'), result: byId('result'), printable: byId('printable'),
+      printCopy: byId('print-copy'), printPages: byId('print-pages'), formChoice: byId('form'),
+      foundry: byId('foundry'), saveAnswers: byId('save-answers'),
+      answersFile: byId('answers-file'), linkBox: byId('link'), replayBox: byId('replay-link'),
+    },
+    run: null,
+    clocks: parts.clocksFrom(replay !== null ? replay.clock
+      : params.has('clock') ? params.get('clock') : window.synthraClock),
+    // True while the player answers with the buttons.
+    choosing: false,
+    scrollPending: false,
+    showSteps,
+  };
+  const el = page.el;
 
   const factories = {
     synthra: typeof createSynthra === 'function' ? createSynthra : null,
     fateline: typeof createFateline === 'function' ? createFateline : null,
   };
-  const workFolder = '/home/web_user';
 
-  const byId = (id) => document.getElementById(id);
-  const terminal = byId('terminal');
-  const answer = byId('answer');
-  const send = byId('send');
-  const endInput = byId('end-input');
-  const choice = byId('choice');
-  const ageBox = byId('age');
-  const stepList = byId('steps');
-  const announce = byId('announce');
-  const controls = byId('controls');
-  const choices = byId('choices');
-  const menu = byId('menu');
-  const range = byId('range');
-  const finish = byId('finish');
-  const download = byId('download');
-  const printButton = byId('print');
-  const result = byId('result');
-  const printable = byId('printable');
-  const printCopy = byId('print-copy');
-  const printPages = byId('print-pages');
-  const formChoice = byId('form');
-  const foundry = byId('foundry');
-  const saveAnswers = byId('save-answers');
-  const answersFile = byId('answers-file');
-  const linkBox = byId('link');
-  const replayBox = byId('replay-link');
-
-  // The hooks as a run begins.
-  function freshHooks(program) {
-    return {
-      program, waiting: false, question: null, clock: null,
-      steps: [], sheet: null, status: null, message: '', replayLink: null,
-      printable: null, printableForm: null, foundry: null, firstQuestionAt: null,
-    };
+  // The hooks, each read from the run under way.
+  const current = (read, none) => () => (page.run ? read(page.run) : none);
+  const hooks = {};
+  for (const [name, read, none] of [
+    ['program', (r) => r.program, null],
+    ['waiting', (r) => r.waiting, false],
+    ['question', (r) => (r.waiting ? r.question : null), null],
+    ['clock', (r) => r.clock, null],
+    ['steps', (r) => r.steps.states(), []],
+    ['sheet', (r) => (r.over && r.sheet ? { name: r.sheet.name, text: r.sheet.text } : null), null],
+    ['status', (r) => (r.over ? r.status : null), null],
+    ['message', (r) => r.message || '', ''],
+    ['replayLink', (r) => r.replayLink || null, null],
+    ['printable', (r) => r.printable || null, null],
+    ['printableForm', (r) => r.printableForm || null, null],
+    ['foundry', (r) => r.foundry || null, null],
+    ['firstQuestionAt', (r) => r.firstQuestionAt, null],
+    // The streams' bytes are copied only when asked for, so a long run's
+    // output is not copied at every question.
+    ['stdout', (r) => r.out.text, ''],
+    ['stderr', (r) => r.err.text, ''],
+    ['stdoutBytes', (r) => r.out.bytes(), new Uint8Array(0)],
+    ['answers', (r) => new TextDecoder('utf-8').decode(r.sent.bytes()), ''],
+  ]) {
+    Object.defineProperty(hooks, name, { get: current(read, none), enumerable: true });
   }
-  const hooks = {
-    ...freshHooks(null),
-    // The run's streams, read from the run itself: the bytes are copied
-    // only when asked for, so a long run's output is not copied at every
-    // question.
-    get stdout() { return run ? run.out.text : ''; },
-    get stderr() { return run ? run.err.text : ''; },
-    get stdoutBytes() { return run ? run.out.bytes() : new Uint8Array(0); },
-    get answers() { return run ? new TextDecoder('utf-8').decode(run.sent.bytes()) : ''; },
-  };
   window.synthra = hooks;
 
-  // The run under way; a new run leaves the old one suspended for good.
-  let run = null;
-
-  let scrollPending = false;
-
-  // True while the player answers with the buttons.
-  let choosing = false;
-
-  // Appends text to the terminal area, in a span of `kind` unless plain.
-  function show(text, kind) {
-    if (text === '') return;
-    const last = terminal.lastChild;
-    if (!kind && last && last.nodeType === Node.TEXT_NODE) {
-      last.appendData(text);
-    } else if (kind) {
-      const span = document.createElement('span');
-      span.className = kind;
-      span.textContent = text;
-      terminal.appendChild(span);
-    } else {
-      terminal.appendChild(document.createTextNode(text));
-    }
-    // Scrolled to the end once a frame, however much was shown.
-    if (!scrollPending) {
-      scrollPending = true;
-      requestAnimationFrame(() => {
-        scrollPending = false;
-        terminal.scrollTop = terminal.scrollHeight;
-      });
-    }
-  }
-
-  // A growing byte buffer.
-  function makeBytes() {
-    let bytes = new Uint8Array(4096);
-    let length = 0;
-    return {
-      get length() { return length; },
-      append(chunk) {
-        if (length + chunk.length > bytes.length) {
-          const grown = new Uint8Array(Math.max(bytes.length * 2, length + chunk.length));
-          grown.set(bytes.subarray(0, length));
-          bytes = grown;
-        }
-        bytes.set(chunk, length);
-        length += chunk.length;
-      },
-      bytes() { return bytes.slice(0, length); },
-    };
-  }
-
-  // A stream of the program's output, with its text decoded as it comes.
-  function makeStream(kind) {
-    const decoder = new TextDecoder('utf-8');
-    const kept = makeBytes();
-    let pending = [];
-    return {
-      text: '',
-      put(byte) { pending.push(byte & 0xff); },
-      bytes() { return kept.bytes(); },
-      // Moves what came since the last flush to the buffer and the terminal.
-      flush(r) {
-        if (pending.length === 0) return;
-        const chunk = Uint8Array.from(pending);
-        pending = [];
-        kept.append(chunk);
-        const text = decoder.decode(chunk, { stream: true });
-        this.text += text;
-        if (kind === 'out') {
-          r.sinceAnswer += text;
-          r.steps.see(text);
-        }
-        if (r === run) show(text, kind === 'out' ? null : 'err');
-      },
-    };
-  }
-
-  // Every regular file below `dir`, the system's own folders left out.
-  function listFiles(FS, dir, into) {
-    for (const name of FS.readdir(dir)) {
-      if (name === '.' || name === '..') continue;
-      const path = dir === '/' ? '/' + name : dir + '/' + name;
-      if (path === '/dev' || path === '/proc') continue;
-      let st;
-      try { st = FS.lstat(path); } catch (e) { continue; }
-      if (FS.isDir(st.mode)) listFiles(FS, path, into);
-      else if (FS.isFile(st.mode)) into.push(path);
-    }
-    return into;
-  }
-
-  function relativeName(path) {
-    return path.startsWith(workFolder + '/') ? path.slice(workFolder.length + 1) : path;
-  }
-
-  function flushAll(r) {
-    r.out.flush(r);
-    r.err.flush(r);
-  }
-
-  function showSteps(r) {
-    const states = r.steps.states();
-    hooks.steps = states;
-    stepList.replaceChildren(...states.map((s) => {
+  function showSteps(run) {
+    el.stepList.replaceChildren(...run.steps.states().map((s) => {
       const item = document.createElement('li');
       item.dataset.state = s.state;
       item.textContent = s.name + (s.state === 'skipped' ? ' (skipped)' : '');
@@ -231,360 +120,79 @@
     }));
   }
 
-  // The words for a run that ended without its sheet: the input ended
-  // first, or the program said why (its message without its name).
-  function reasonNoSheet(r) {
-    const said = r.err.text.trim().split('\n').pop() || '';
-    const message = said.replace(/^[^:\s]+: /, '');
-    if (r.inputEnded && /standard input ended/.test(message)) {
-      return 'The answers ended before the sheet was written';
-    }
-    const why = message || r.out.text.trim().split('\n').pop() || 'the program ended early';
-    return 'The sheet could not be written: ' + why;
-  }
-
-  // Called when the program has ended: the status, the sheet, the download.
-  function ended(r, status) {
-    if (r.over) return;
-    r.over = true;
-    flushAll(r);
-    if (r !== run) return;
-    hooks.waiting = false;
-    hooks.question = null;
-    showQuestion(r, null);
-    answer.disabled = true;
-    send.disabled = true;
-    endInput.disabled = true;
-    controls.hidden = true;
-    // The sheet is the file the run created; it is read whatever
-    // permissions the program gave it.
-    let sheet = null;
-    const FS = r.module.FS;
-    const strict = FS.ignorePermissions;
-    FS.ignorePermissions = true;
-    try {
-      const made = listFiles(FS, '/', []).filter((p) => !r.before.has(p));
-      if (made.length > 0) {
-        const data = FS.readFile(made[0]);
-        sheet = { name: relativeName(made[0]), text: new TextDecoder('utf-8').decode(data), bytes: data };
-      }
-    } catch (e) {
-      sheet = null;
-    } finally {
-      FS.ignorePermissions = strict;
-    }
-    finish.hidden = false;
-    hooks.replayLink = parts.replayLink(window.location.href, {
-      program: r.program, age: r.age, clock: r.clock, answers: r.sent.bytes(),
-    });
-    replayBox.value = hooks.replayLink;
-    linkBox.hidden = false;
-    if (sheet) {
-      r.steps.finish();
-      showSteps(r);
-      const base = sheet.name.split('/').pop();
-      const offered = parts.downloadName(base);
-      // As plain bytes: a text type would have the browser add .txt to the name.
-      const blob = new Blob([sheet.bytes], { type: 'application/octet-stream' });
-      if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
-      download.href = URL.createObjectURL(blob);
-      download.download = offered;
-      download.textContent = 'Download the sheet (' + offered + ')';
-      download.hidden = false;
-      hooks.sheet = { name: sheet.name, text: sheet.text };
-      hooks.message = 'The sheet is written: ' + sheet.name +
-        (offered !== sheet.name ? '. It downloads as ' + offered + '.' : '');
-      r.sheetText = sheet.text;
-      r.sheetName = base;
-      r.unsaved = true;
-      showPrintable(r);
-      offerFoundry(r, sheet.text, base);
-    } else {
-      download.hidden = true;
-      hooks.message = reasonNoSheet(r);
-    }
-    result.textContent = hooks.message;
-    announce.textContent = hooks.message;
-    hooks.status = status;
-    (sheet ? download : byId('start')).focus();
-  }
-
-  function escapeHtml(text) {
-    return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
-  }
-
-  // The sheet as it stands, in a page of its own to print.
-  function plainSheet(text, name) {
-    return '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>' +
-      escapeHtml(name) + '</title><style>body { margin: 1.5rem; } pre { font: 10pt/1.3 ' +
-      'ui-monospace, "DejaVu Sans Mono", monospace; white-space: pre-wrap; }</style></head>' +
-      '<body><pre>' + escapeHtml(text) + '</pre></body></html>';
-  }
-
-  // The printable form the player chose: 'sheet' or 'card'.
-  function chosenForm() {
-    const checked = formChoice.querySelector('input[name="form"]:checked');
-    return checked && checked.value === 'card' ? 'card' : 'sheet';
-  }
-
-  // The printable sheet of the run's sheet, or its card when chosen: the
-  // renderer this page holds (window.synthraRenderSheet, given the sheet's
-  // text, its name and {cards}, gives a whole HTML document or a promise of
-  // one), else the plain sheet, which has no card.
-  function showPrintable(r) {
-    const rendered = typeof window.synthraRenderSheet === 'function';
-    const render = rendered ? window.synthraRenderSheet : plainSheet;
-    const form = rendered ? chosenForm() : 'sheet';
-    // Only the latest choice is shown, however the renderings finish.
-    r.renderings = (r.renderings || 0) + 1;
-    const renderingAsked = r.renderings;
-    Promise.resolve().then(() => render(r.sheetText, r.sheetName, { cards: form === 'card' })).then((html) => {
-      if (r !== run || renderingAsked !== r.renderings || typeof html !== 'string') return;
-      const what = form === 'card' ? 'card' : 'sheet';
-      const frame = document.createElement('iframe');
-      frame.title = 'Printable ' + what;
-      // No script runs in it; the page may still read it.
-      frame.sandbox = 'allow-same-origin';
-      frame.srcdoc = html;
-      printable.replaceChildren(frame);
-      printable.setAttribute('aria-label', 'Printable ' + what);
-      printable.hidden = false;
-      parts.copyForPrint(html, printCopy, printPages);
-      document.body.classList.add('printable-ready');
-      formChoice.hidden = !rendered;
-      printButton.textContent = 'Print the ' + what;
-      printButton.hidden = false;
-      hooks.printable = html;
-      hooks.printableForm = form;
-    }, (e) => console.warn('The printable sheet could not be made:', e));
-  }
-
-  // The Foundry VTT actor file of the sheet, offered beside the sheet's
-  // download when the page holds synthra-sheet (window.synthraFoundryFile);
-  // the actor has the sheet's name.
-  function offerFoundry(r, text, name) {
-    if (typeof window.synthraFoundryFile !== 'function') return;
-    Promise.resolve().then(() => window.synthraFoundryFile(text, name)).then((file) => {
-      if (r !== run || typeof file !== 'string') return;
-      if (foundry.href.startsWith('blob:')) URL.revokeObjectURL(foundry.href);
-      foundry.href = URL.createObjectURL(new Blob([file], { type: 'application/json' }));
-      foundry.download = parts.downloadName(name, '-foundry.json');
-      foundry.hidden = false;
-      hooks.foundry = file;
-    }, (e) => console.warn('The Foundry VTT file could not be made:', e));
-  }
-
-  // Hands the program the bytes it waits for: at most `size` of them and
-  // at most one line, from the answers sent and not read yet (a list of
-  // byte arrays). Each line is echoed as the program takes it, so answers
-  // sent many at once (a paste, a file, a replay) stand in the dialogue
-  // where they were read.
-  function take(r, size) {
-    if (r.queue.length === 0) return new Uint8Array(0);
-    const head = r.queue[0];
-    const newline = head.indexOf(10);
-    const length = Math.min(size, newline === -1 ? head.length : newline + 1);
-    const part = head.subarray(0, length);
-    if (length === head.length) r.queue.shift();
-    else r.queue[0] = head.subarray(length);
-    if (r === run) show(r.echo.decode(part, { stream: true }), 'echo');
-    return part;
-  }
-
   // The output since the last answer was taken: the question it waits on.
-  function questionText(r) {
-    const text = r.sinceAnswer;
+  function questionText(run) {
+    const text = run.sinceAnswer;
     return text.length > 600 ? text.slice(text.length - 600) : text;
   }
 
-  function wake(r) {
-    if (r.resolve && (r.queue.length > 0 || r.inputEnded)) {
-      const resolve = r.resolve;
-      r.resolve = null;
-      r.sinceAnswer = '';
-      if (r === run) {
-        hooks.waiting = false;
-        hooks.question = null;
-        showQuestion(r, null);
-      }
-      resolve(take(r, r.asked));
-    }
+  // Sends an answer of the player's to the run under way.
+  function send(text, end) {
+    parts.sendText(page.run, text, end);
   }
 
-  function button(label, answerText, onClick) {
-    const b = document.createElement('button');
-    b.type = 'button';
-    b.textContent = label;
-    b.dataset.answer = answerText;
-    b.addEventListener('click', onClick);
-    return b;
-  }
-
-  // Offers the answers the waiting question takes: a button per letter, a
-  // button per listed entry a number may choose, the range of a number.
-  function showQuestion(r, question) {
-    // A player answering by the buttons keeps to them from one question to
-    // the next, though the buttons of the last one are gone.
-    if (choices.contains(document.activeElement) || menu.contains(document.activeElement)) {
-      choosing = true;
-    } else if (document.activeElement !== document.body) {
-      choosing = false;
-    }
-    const letters = [];
-    const entries = [];
-    if (question !== null && question.kind === 'letters') {
-      const line = questionLine(r);
-      for (const c of parts.letterChoices(line, question.letters)) {
-        letters.push(button(c.label, c.letter, () => sendAnswer(c.letter + '\n')));
-      }
-    }
-    if (question !== null) {
-      const menuQuestion = parts.isMenuQuestion(question);
-      for (const e of parts.menuEntries(r.waits)) {
-        const sent = (menuQuestion ? 'c\n' : '') + e.number + '\n';
-        entries.push(button(e.label, String(e.number), () => sendAnswer(sent)));
-      }
-    }
-    choices.replaceChildren(...letters);
-    menu.replaceChildren(...entries);
-    const number = question !== null && question.kind === 'number';
-    range.hidden = !number;
-    range.textContent = number ? 'from ' + question.min + ' to ' + question.max : '';
-    answer.inputMode = number ? 'numeric' : 'text';
-    if (question === null) return;
-    if (choosing) {
-      (letters[0] || entries[0] || answer).focus({ preventScroll: true });
-    }
-    // The answer stays in view, however long the question.
-    requestAnimationFrame(() => keepInView(answer));
-  }
-
-  // The line the question stands on: the end of the output since the last
-  // line feed.
-  function questionLine(r) {
-    const out = r.sinceAnswer;
-    return out.slice(out.lastIndexOf('\n') + 1);
-  }
-
-  function keepInView(element) {
-    const box = element.getBoundingClientRect();
-    const height = window.visualViewport ? window.visualViewport.height : window.innerHeight;
-    if (box.top < 0 || box.bottom > height) element.scrollIntoView({ block: 'nearest' });
-  }
-
-  // One encoder for every answer, however many are sent.
-  const encoder = new TextEncoder();
-
-  // Sends bytes to the program as answers; `endInput` ends the input after
-  // them.
-  function sendBytes(bytes, endInputAfter) {
-    if (!run || run.over || run.inputEnded) return;
-    if (bytes.length > 0) {
-      run.queue.push(bytes);
-      run.sent.append(bytes);
-    }
-    if (endInputAfter) run.inputEnded = true;
-    wake(run);
-  }
-
-  function sendAnswer(text, endInputAfter) {
-    sendBytes(encoder.encode(text), endInputAfter);
-  }
+  // What the run under way tells the page; an older run tells nothing.
+  const shown = (act) => (run, ...rest) => { if (run === page.run) act(run, ...rest); };
+  const onScreen = {
+    output: shown((run, text, kind) => parts.show(page, text, kind === 'out' ? null : 'err')),
+    echo: shown((run, text) => parts.show(page, text, 'echo')),
+    wait: shown((run) => {
+      if (run.firstQuestionAt === null) run.firstQuestionAt = performance.now();
+      showSteps(run);
+      el.announce.textContent = questionText(run);
+      parts.showOffers(page, run, send);
+    }),
+    answered: shown((run) => parts.showOffers(page, run, send)),
+    end: shown((run) => {
+      parts.showOffers(page, run, send);
+      parts.showEnd(page, run);
+    }),
+  };
 
   function start(program, age, replayed) {
-    const factory = factories[program];
-    const args = program === 'fateline' ? [String(age)] : [];
-    const r = {
-      program, age: String(age), clock: clockForRun(), module: null, queue: [], inputEnded: false,
-      resolve: null, asked: 0, over: false, before: new Set(),
-      out: makeStream('out'), err: makeStream('err'), echo: new TextDecoder('utf-8'),
-      sent: makeBytes(),
-      steps: parts.followSteps(program), sinceAnswer: '', waits: [], question: null, unsaved: false,
-    };
-    run = r;
-    Object.assign(hooks, freshHooks(program));
-    hooks.clock = r.clock;
-    terminal.replaceChildren();
-    announce.textContent = '';
-    finish.hidden = true;
-    linkBox.hidden = true;
-    printable.hidden = true;
-    printable.replaceChildren();
-    if (printCopy.shadowRoot) printCopy.shadowRoot.replaceChildren();
+    const run = parts.newRun(program, age, parts.nextClock(page.clocks, Date.now()), onScreen);
+    page.run = run;
+    el.terminal.replaceChildren();
+    el.announce.textContent = '';
+    el.finish.hidden = true;
+    el.linkBox.hidden = true;
+    el.printable.hidden = true;
+    el.printable.replaceChildren();
+    if (el.printCopy.shadowRoot) el.printCopy.shadowRoot.replaceChildren();
     document.body.classList.remove('printable-ready');
-    printPages.textContent = '';
-    printButton.hidden = true;
-    formChoice.hidden = true;
-    foundry.hidden = true;
-    controls.hidden = false;
-    answer.disabled = false;
-    send.disabled = false;
-    endInput.disabled = false;
-    answer.value = '';
-    saveAnswers.download = program + '-answers.txt';
-    showSteps(r);
-    showQuestion(r, null);
-    answer.focus();
+    el.printPages.textContent = '';
+    el.printButton.hidden = true;
+    el.formChoice.hidden = true;
+    el.foundry.hidden = true;
+    el.controls.hidden = false;
+    el.answer.disabled = false;
+    el.send.disabled = false;
+    el.endInput.disabled = false;
+    el.answer.value = '';
+    el.saveAnswers.download = program + '-answers.txt';
+    showSteps(run);
+    parts.showOffers(page, run, send);
+    el.answer.focus();
+    const factory = factories[program];
     if (!factory) {
-      show('This page was built without ' + program + '.\n', 'err');
+      parts.show(page, 'This page was built without ' + program + '.\n', 'err');
       return;
     }
-    if (replayed) sendBytes(replayed.answers, true);
-    // The factory gives a promise of the module, or (when the module was
-    // compiled at once) the module with its promise as `ready`.
-    const made = factory({
-      synthraQuestion(question) {
-        r.question = question;
-      },
-      synthraRead(size) {
-        flushAll(r);
-        if (r.queue.length === 0 && !r.inputEnded) {
-          // The program waits: the question is on screen, with its answers.
-          r.waits.push({ text: r.sinceAnswer, question: r.question });
-          if (r.waits.length > 8) r.waits.shift();
-          if (r === run) {
-            if (hooks.firstQuestionAt === null) hooks.firstQuestionAt = performance.now();
-            showSteps(r);
-            hooks.question = r.question;
-            announce.textContent = questionText(r);
-            showQuestion(r, r.question);
-          }
-        }
-        return new Promise((resolve) => {
-          r.resolve = resolve;
-          r.asked = size;
-          if (r === run) hooks.waiting = true;
-          wake(r);
-        });
-      },
-      preRun: [(m) => {
-        m.FS.init(() => null, (b) => r.out.put(b), (b) => r.err.put(b));
-        m.FS.chdir(workFolder);
-      }],
-      // The runtime's own messages (standard output and error go through
-      // the devices above).
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      onExit: (status) => ended(r, status),
-      onAbort: () => { flushAll(r); if (r === run) show('\nThe program stopped on an internal error.\n', 'err'); ended(r, -1); },
-    });
-    Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
-      r.module = m;
-      r.before = new Set(listFiles(m.FS, '/', []));
-      m.runMain(args);
-    });
+    if (replayed) parts.sendBytes(run, replayed.answers, true);
+    parts.startProgram(run, factory, program === 'fateline' ? [String(age)] : []);
   }
 
   // True when starting anew would lose something: a run that has had an
   // answer and not ended, or a sheet written and not yet taken away.
   function wouldLose() {
-    return run !== null && ((!run.over && run.sent.length > 0) || (run.over && run.unsaved));
+    const run = page.run;
+    return run !== null && ((!run.over && run.sent.length > 0) || (run.over && run.unsaved === true));
   }
 
   // Takes the answer box's line, leaving the box empty.
   function takeLine() {
-    const line = answer.value;
-    answer.value = '';
+    const line = el.answer.value;
+    el.answer.value = '';
     return line;
   }
 
@@ -593,76 +201,76 @@
   function sendLines(text) {
     const lines = text.replace(/\r\n?/g, '\n').split('\n');
     const rest = lines.pop();
-    if (lines.length > 0) sendAnswer(lines.join('\n') + '\n');
+    if (lines.length > 0) send(lines.join('\n') + '\n');
     return rest;
   }
 
-  answer.addEventListener('keydown', (event) => {
+  el.answer.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
-      sendAnswer(takeLine() + '\n');
+      send(takeLine() + '\n');
     } else if ((event.key === 'd' || event.key === 'D') && event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
       const line = takeLine();
-      if (line === '') sendAnswer('', true);
-      else sendAnswer(line);
+      if (line === '') send('', true);
+      else send(line);
     }
   });
-  answer.addEventListener('paste', (event) => {
+  el.answer.addEventListener('paste', (event) => {
     const pasted = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
     if (!/[\r\n]/.test(pasted)) return;
     event.preventDefault();
-    const before = answer.value.slice(0, answer.selectionStart);
-    const after = answer.value.slice(answer.selectionEnd);
-    answer.value = '';
+    const before = el.answer.value.slice(0, el.answer.selectionStart);
+    const after = el.answer.value.slice(el.answer.selectionEnd);
+    el.answer.value = '';
     const rest = sendLines(before + pasted);
-    answer.value = rest + after;
-    answer.setSelectionRange(rest.length, rest.length);
+    el.answer.value = rest + after;
+    el.answer.setSelectionRange(rest.length, rest.length);
   });
-  send.addEventListener('click', () => {
-    sendAnswer(takeLine() + '\n');
-    answer.focus();
+  el.send.addEventListener('click', () => {
+    send(takeLine() + '\n');
+    el.answer.focus();
   });
-  endInput.addEventListener('click', () => {
-    sendAnswer(takeLine(), true);
+  el.endInput.addEventListener('click', () => {
+    send(takeLine(), true);
   });
-  byId('load-answers').addEventListener('click', () => answersFile.click());
-  answersFile.addEventListener('change', () => {
-    const file = answersFile.files[0];
-    answersFile.value = '';
+  byId('load-answers').addEventListener('click', () => el.answersFile.click());
+  el.answersFile.addEventListener('change', () => {
+    const file = el.answersFile.files[0];
+    el.answersFile.value = '';
     if (!file) return;
-    const r = run;
+    const run = page.run;
     file.arrayBuffer().then((data) => {
-      if (r === run) sendBytes(new Uint8Array(data), false);
+      if (run === page.run) parts.sendBytes(run, new Uint8Array(data), false);
     });
   });
-  saveAnswers.addEventListener('click', () => {
-    if (saveAnswers.href.startsWith('blob:')) URL.revokeObjectURL(saveAnswers.href);
-    const bytes = run ? run.sent.bytes() : new Uint8Array(0);
-    saveAnswers.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  el.saveAnswers.addEventListener('click', () => {
+    if (el.saveAnswers.href.startsWith('blob:')) URL.revokeObjectURL(el.saveAnswers.href);
+    const bytes = page.run ? page.run.sent.bytes() : new Uint8Array(0);
+    el.saveAnswers.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   });
-  const taken = () => { if (run) run.unsaved = false; };
-  download.addEventListener('click', taken);
-  foundry.addEventListener('click', taken);
+  const taken = () => { if (page.run) page.run.unsaved = false; };
+  el.download.addEventListener('click', taken);
+  el.foundry.addEventListener('click', taken);
   byId('copy-link').addEventListener('click', () => {
     taken();
-    replayBox.select();
+    el.replayBox.select();
     const copied = navigator.clipboard && window.isSecureContext
-      ? navigator.clipboard.writeText(replayBox.value) : Promise.reject(new Error('no clipboard'));
+      ? navigator.clipboard.writeText(el.replayBox.value) : Promise.reject(new Error('no clipboard'));
     copied.catch(() => document.execCommand('copy'));
   });
-  printButton.addEventListener('click', () => window.print());
-  formChoice.addEventListener('change', () => {
-    if (run && run.sheetText !== undefined) showPrintable(run);
+  el.printButton.addEventListener('click', () => window.print());
+  el.formChoice.addEventListener('change', () => {
+    if (page.run && page.run.sheet) parts.showPrintable(page, page.run);
   });
-  ageBox.addEventListener('input', () => {
-    choice.querySelector('input[value="fateline"]').checked = true;
+  el.ageBox.addEventListener('input', () => {
+    el.choice.querySelector('input[value="fateline"]').checked = true;
   });
-  choice.addEventListener('submit', (event) => {
+  el.choice.addEventListener('submit', (event) => {
     event.preventDefault();
     if (wouldLose() && !window.confirm('Start a new character? The one under way will be lost.')) return;
-    const program = new FormData(choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
-    start(program, ageBox.value);
+    const program = new FormData(el.choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
+    start(program, el.ageBox.value);
   });
   window.addEventListener('beforeunload', (event) => {
     if (!wouldLose()) return;
@@ -672,7 +280,7 @@
 
   const program = replay !== null ? replay.program : params.get('program') === 'fateline' ? 'fateline' : 'synthra';
   const age = replay !== null ? replay.age : params.get('age');
-  choice.querySelector('input[value="' + program + '"]').checked = true;
-  if (age !== null) ageBox.value = age;
-  start(program, ageBox.value, replay);
+  el.choice.querySelector('input[value="' + program + '"]').checked = true;
+  if (age !== null) el.ageBox.value = age;
+  start(program, el.ageBox.value, replay);
 }());

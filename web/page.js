@@ -61,7 +61,7 @@
       endInput: byId('end-input'), choice: byId('choice'), ageBox: byId('age'),
       start: byId('start'), stepList: byId('steps'), announce: byId('announce'),
       controls: byId('controls'), choices: byId('choices'), menu: byId('menu'),
-      range: byId('range'), finish: byId('finish'), download: byId('download'),
+      keypad: byId('keypad'), range: byId('range'), outcome: byId('outcome'), download: byId('download'),
       printButton: byId('print'), result: byId('result'), printable: byId('printable'),
       printCopy: byId('print-copy'), printPages: byId('print-pages'), formChoice: byId('form'),
       foundry: byId('foundry'), saveAnswers: byId('save-answers'),
@@ -141,6 +141,7 @@
       showSteps(run);
       el.announce.textContent = questionText(run);
       parts.showOffers(page, run, send);
+      requestAnimationFrame(() => parts.keepQuestionInView(page));
     }),
     answered: shown((run) => parts.showOffers(page, run, send)),
     end: shown((run) => {
@@ -154,7 +155,7 @@
     page.run = run;
     el.terminal.replaceChildren();
     el.announce.textContent = '';
-    el.finish.hidden = true;
+    el.outcome.hidden = true;
     el.linkBox.hidden = true;
     el.printable.hidden = true;
     el.printable.replaceChildren();
@@ -229,7 +230,8 @@
   });
   el.send.addEventListener('click', () => {
     send(takeLine() + '\n');
-    el.answer.focus();
+    // A player answering with the keypad stays with the buttons.
+    if (el.keypad.hidden) el.answer.focus();
   });
   el.endInput.addEventListener('click', () => {
     send(takeLine(), true);
@@ -272,6 +274,13 @@
     const program = new FormData(el.choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
     start(program, el.ageBox.value);
   });
+  // A window that changes size (a phone's keyboard opening, a zoom) keeps
+  // the question in view.
+  const refit = () => {
+    if (page.run && page.run.waiting) requestAnimationFrame(() => parts.keepQuestionInView(page));
+  };
+  window.addEventListener('resize', refit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
   window.addEventListener('beforeunload', (event) => {
     if (!wouldLose()) return;
     event.preventDefault();

@@ -51,17 +51,18 @@
     const reader = run.reader;
     if (!reader || (run.queue.length === 0 && !run.inputEnded)) return;
     run.reader = null;
-    run.sinceAnswer = '';
     const waited = run.waiting;
     run.waiting = false;
     const part = take(run, reader.size);
+    run.sinceAnswer = '';
     if (waited) run.on.answered(run);
     reader.resolve(part);
   }
 
   // At most `size` bytes and at most one line from the answers not read
   // yet, each echoed as the program takes it, so answers sent many at once
-  // stand in the dialogue where they were read.
+  // stand in the dialogue where they were read. The run keeps the answer
+  // with the output its question showed, as run.lastAnswer {asked, line}.
   function take(run, size) {
     if (run.queue.length === 0) return new Uint8Array(0);
     const head = run.queue[0];
@@ -70,7 +71,9 @@
     const part = head.subarray(0, length);
     if (length === head.length) run.queue.shift();
     else run.queue[0] = head.subarray(length);
-    run.on.echo(run, run.echo.decode(part, { stream: true }));
+    const line = run.echo.decode(part, { stream: true });
+    run.lastAnswer = { asked: run.sinceAnswer, line };
+    run.on.echo(run, line);
     return part;
   }
 

@@ -29,13 +29,20 @@
     }
   }
 
-  // Keeps `element` on screen.
-  function keepInView(element) {
-    const box = element.getBoundingClientRect();
-    const height = window.visualViewport ? window.visualViewport.height : window.innerHeight;
-    if (box.top < 0 || box.bottom > height) element.scrollIntoView({ block: 'nearest' });
+  // Keeps the end of the dialogue, where the question stands, on screen
+  // above the answer area, which stays at the bottom of the window: the
+  // dialogue is scrolled to its end, and the page so far that the answer
+  // area covers none of it.
+  function keepQuestionInView(page) {
+    const { terminal, controls } = page.el;
+    terminal.scrollTop = terminal.scrollHeight;
+    if (controls.hidden) return;
+    const end = terminal.getBoundingClientRect().bottom;
+    const answersTop = controls.getBoundingClientRect().top;
+    const line = parseFloat(getComputedStyle(terminal).lineHeight) || 20;
+    if (end > answersTop || end < 2 * line) window.scrollBy(0, end - answersTop);
   }
 
   exports.show = show;
-  exports.keepInView = keepInView;
+  exports.keepQuestionInView = keepQuestionInView;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

@@ -14,7 +14,8 @@
   const WORK_FOLDER = '/home/web_user';
 
   const parts = typeof module === 'object'
-    ? { ...require('./run_output.js'), ...require('./answer_path.js'), ...require('./run_steps.js') }
+    ? { ...require('./run_output.js'), ...require('./answer_path.js'), ...require('./run_steps.js'),
+        ...require('./prompt_reading.js') }
     : window.synthraPage;
 
   // A run of `program` (fateline with its `age`) at `clock`, in seconds
@@ -30,10 +31,20 @@
       // there, what it printed since the last answer, and the last questions
       // it waited at with what each showed.
       question: null, waiting: false, sinceAnswer: '', waits: [],
+      // The last answer taken, {asked, line}, and what the dialogue has
+      // shown of the skills the character holds.
+      lastAnswer: null, held: parts.newHeld(),
       steps: parts.followSteps(program), firstQuestionAt: null,
       // The end.
       over: false, status: null, sheet: null,
     };
+  }
+
+  // What the last answer brought, once the program reads again.
+  function learnFromAnswer(run) {
+    if (run.lastAnswer === null) return;
+    parts.learnHeld(run.held, run.lastAnswer.asked, run.lastAnswer.line, run.sinceAnswer);
+    run.lastAnswer = null;
   }
 
   // Moves what the program wrote since the last time to the run's text and
@@ -123,6 +134,7 @@
       synthraQuestion(question) { run.question = question; },
       synthraRead(size) {
         flushOutput(run);
+        learnFromAnswer(run);
         return parts.readAnswer(run, size);
       },
       preRun: [(m) => {

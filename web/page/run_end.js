@@ -32,7 +32,7 @@
     el.send.disabled = true;
     el.endInput.disabled = true;
     el.controls.hidden = true;
-    el.finish.hidden = false;
+    el.outcome.hidden = false;
     run.replayLink = parts.replayLink(window.location.href, {
       program: run.program, age: run.age, clock: run.clock, answers: run.sent.bytes(),
     });

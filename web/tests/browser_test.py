@@ -289,7 +289,7 @@ def run_case(args, browser, case, scratch):
         sheet = page.evaluate("window.synthra.sheet")
         if case.sheet is None:
             check("sheet", sheet, None)
-            check("download offered", page.evaluate("document.getElementById('finish').hidden || "
+            check("download offered", page.evaluate("document.getElementById('outcome').hidden || "
                                                     "document.getElementById('download').hidden"), True)
         else:
             check("sheet name", sheet["name"], case.sheet)

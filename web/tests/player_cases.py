@@ -142,6 +142,37 @@ def check_steps(page, want_current):
             raise Failure(f"at {want_current}, step {step} is not {allowed}")
 
 
+# What the page offers at the question it waits at: the answer buttons
+# (#choices) with their words, the listed entries (#menu), the keypad's
+# keys, the range shown and the keyboard the answer box asks for.
+OFFERED_JS = (
+    "(() => { const label = (b) => (b.getAttribute('aria-label') || b.textContent)"
+    ".replace(/\\s+/g, ' ').trim();"
+    " const range = document.getElementById('range');"
+    " return {choices: [...document.querySelectorAll('#choices button[data-answer]')]"
+    ".map((b) => [b.dataset.answer, label(b)]),"
+    " menu: [...document.querySelectorAll('#menu button[data-answer]')].map((b) => b.dataset.answer),"
+    " keys: [...document.querySelectorAll('#keypad button[data-key]')].map((b) => b.dataset.key),"
+    " range: range.hidden || getComputedStyle(range).display === 'none' ? null : range.textContent.trim(),"
+    " inputmode: document.getElementById('answer').getAttribute('inputmode')}; })()")
+
+# The name prompts, and the name an empty answer gives.
+DEFAULT_NAMES = {"Please enter file name: ": "charfile",
+                 "Please enter output file name: ": "lifefile"}
+
+
+def answer_buttons(question, shown):
+    """The answers #choices must offer, from the question the console asks:
+    its letters; every number of a range of at most 12; the empty line at a
+    name prompt."""
+    if question["kind"] == "letters":
+        return list(question["letters"])
+    if question["kind"] == "number":
+        count = question["max"] - question["min"] + 1
+        return [str(n) for n in range(question["min"], question["max"] + 1)] if count <= 12 else []
+    return [""] if shown.endswith(tuple(DEFAULT_NAMES)) else []
+
+
 def check_question(args, page, sent, scratch):
     """The question the page waits at against the console's, and what the
     page offers for it: letter buttons with their words, listed entries,
@@ -150,23 +181,18 @@ def check_question(args, page, sent, scratch):
     shown = hooks["stdout"]
     want = console_question(args, sent, shown, scratch)
     check(f"hooks.question after {sent[-30:]!r}", hooks["question"], want)
-    offered = page.evaluate(
-        "(() => { const label = (b) => (b.getAttribute('aria-label') || b.textContent)"
-        ".replace(/\\s+/g, ' ').trim();"
-        " const range = document.getElementById('range');"
-        " return {choices: [...document.querySelectorAll('#choices button[data-answer]')]"
-        ".map((b) => [b.dataset.answer, label(b)]),"
-        " menu: [...document.querySelectorAll('#menu button[data-answer]')].map((b) => b.dataset.answer),"
-        " range: range.hidden || getComputedStyle(range).display === 'none' ? null : range.textContent.trim(),"
-        " inputmode: document.getElementById('answer').getAttribute('inputmode')}; })()")
-    letters = sorted(want["letters"]) if want["kind"] == "letters" else []
-    check("letter buttons", sorted(a for a, _ in offered["choices"]), letters)
+    offered = page.evaluate(OFFERED_JS)
+    check(f"the answers offered after {sent[-30:]!r}", sorted(a for a, _ in offered["choices"]),
+          sorted(answer_buttons(want, shown)))
     for prompt, labels in LABELS.items():
         if shown.rstrip().endswith(prompt):
             check(f"the buttons' words at {prompt!r}", sorted(w for _, w in offered["choices"]), labels)
     for answer, words in offered["choices"]:
         if not words.startswith(answer):
             raise Failure(f"the button for {answer!r} reads {words!r}")
+    wide = want["kind"] == "number" and want["max"] - want["min"] + 1 > 12
+    keys = list("0123456789") + (["-"] if wide and want["min"] < 0 else []) + ["Backspace"]
+    check("the keypad's keys", offered["keys"], keys if wide else [])
     at_menu = shown.rstrip().endswith(MENU_PROMPTS)
     # The list as the screen shows it, each answer echoed with its line feed.
     screen = page.evaluate("document.getElementById('terminal').textContent")

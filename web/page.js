@@ -64,11 +64,13 @@
       keypad: byId('keypad'), range: byId('range'), outcome: byId('outcome'), download: byId('download'),
       printButton: byId('print'), result: byId('result'), printable: byId('printable'),
       printCopy: byId('print-copy'), printPages: byId('print-pages'), formChoice: byId('form'),
-      foundry: byId('foundry'), saveAnswers: byId('save-answers'),
+      foundry: byId('foundry'), json: byId('json'), saveAnswers: byId('save-answers'),
       answersFile: byId('answers-file'), linkBox: byId('link'), replayBox: byId('replay-link'),
+      copied: byId('copied'), noLink: byId('no-link'), noLinkWhy: byId('no-link-why'),
+      saveInstead: byId('save-instead'), linkProblem: byId('link-problem'),
     },
     run: null,
-    clocks: parts.clocksFrom(replay !== null ? replay.clock
+    clocks: parts.clocksFrom(replay !== null && !replay.error ? replay.clock
       : params.has('clock') ? params.get('clock') : window.synthraClock),
     // True while the player answers with the buttons.
     choosing: false,
@@ -98,6 +100,7 @@
     ['printable', (r) => r.printable || null, null],
     ['printableForm', (r) => r.printableForm || null, null],
     ['foundry', (r) => r.foundry || null, null],
+    ['json', (r) => r.json || null, null],
     ['firstQuestionAt', (r) => r.firstQuestionAt, null],
     // The streams' bytes are copied only when asked for, so a long run's
     // output is not copied at every question.
@@ -156,7 +159,9 @@
     el.terminal.replaceChildren();
     el.announce.textContent = '';
     el.outcome.hidden = true;
+    el.linkProblem.hidden = true;
     el.linkBox.hidden = true;
+    el.noLink.hidden = true;
     el.printable.hidden = true;
     el.printable.replaceChildren();
     if (el.printCopy.shadowRoot) el.printCopy.shadowRoot.replaceChildren();
@@ -165,12 +170,14 @@
     el.printButton.hidden = true;
     el.formChoice.hidden = true;
     el.foundry.hidden = true;
+    el.json.hidden = true;
     el.controls.hidden = false;
     el.answer.disabled = false;
     el.send.disabled = false;
     el.endInput.disabled = false;
     el.answer.value = '';
     el.saveAnswers.download = program + '-answers.txt';
+    el.saveInstead.download = program + '-answers.txt';
     showSteps(run);
     parts.showOffers(page, run, send);
     el.answer.focus();
@@ -246,20 +253,28 @@
       if (run === page.run) parts.sendBytes(run, new Uint8Array(data), false);
     });
   });
-  el.saveAnswers.addEventListener('click', () => {
-    if (el.saveAnswers.href.startsWith('blob:')) URL.revokeObjectURL(el.saveAnswers.href);
+  // A link that downloads every byte sent in the run, made as it is clicked.
+  const saveAnswers = (a) => () => {
+    if (a.href.startsWith('blob:')) URL.revokeObjectURL(a.href);
     const bytes = page.run ? page.run.sent.bytes() : new Uint8Array(0);
-    el.saveAnswers.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  });
+    a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  };
+  el.saveAnswers.addEventListener('click', saveAnswers(el.saveAnswers));
   const taken = () => { if (page.run) page.run.unsaved = false; };
+  el.saveInstead.addEventListener('click', saveAnswers(el.saveInstead));
+  el.saveInstead.addEventListener('click', taken);
   el.download.addEventListener('click', taken);
+  el.json.addEventListener('click', taken);
   el.foundry.addEventListener('click', taken);
   byId('copy-link').addEventListener('click', () => {
     taken();
+    el.copied.textContent = '';
     el.replayBox.select();
     const copied = navigator.clipboard && window.isSecureContext
       ? navigator.clipboard.writeText(el.replayBox.value) : Promise.reject(new Error('no clipboard'));
-    copied.catch(() => document.execCommand('copy'));
+    copied.then(() => true, () => document.execCommand('copy')).then((done) => {
+      el.copied.textContent = done ? 'Copied' : 'Select the link and copy it';
+    });
   });
   el.printButton.addEventListener('click', () => window.print());
   el.formChoice.addEventListener('change', () => {
@@ -287,8 +302,17 @@
     event.returnValue = '';
   });
 
-  const program = replay !== null ? replay.program : params.get('program') === 'fateline' ? 'fateline' : 'synthra';
-  const age = replay !== null ? replay.age : params.get('age');
+  // A replay link that cannot be read starts nothing, and says why.
+  if (replay !== null && replay.error) {
+    el.controls.hidden = true;
+    el.linkProblem.textContent = 'This replay link cannot be played: ' + replay.error +
+      '. Nothing was started; Start begins a new character.';
+    el.linkProblem.hidden = false;
+    return;
+  }
+  const played = replay !== null;
+  const program = played ? replay.program : params.get('program') === 'fateline' ? 'fateline' : 'synthra';
+  const age = played ? replay.age : params.get('age');
   el.choice.querySelector('input[value="' + program + '"]').checked = true;
   if (age !== null) el.ageBox.value = age;
   start(program, el.ageBox.value, replay);

@@ -2,8 +2,8 @@
 // page as its own module (createSynthraSheet), run on the sheet's text in
 // its own in-memory file system. page.js calls window.synthraRenderSheet
 // (with `options.cards`, the character's card, --html --cards, in place of
-// the full sheet) and window.synthraFoundryFile for the Foundry VTT actor
-// file.
+// the full sheet), window.synthraFoundryFile for the Foundry VTT actor file
+// and window.synthraSheetJson for the sheet as JSON.
 (function () {
   'use strict';
 
@@ -32,4 +32,5 @@
     runSheetTool(text, options && options.cards ? ['--html', '--cards'] : ['--html']);
   // The actor is named after the sheet's file.
   window.synthraFoundryFile = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
+  window.synthraSheetJson = (text) => runSheetTool(text, ['--json']);
 })();

@@ -35,8 +35,9 @@
       // shown of the skills the character holds.
       lastAnswer: null, held: parts.newHeld(),
       steps: parts.followSteps(program), firstQuestionAt: null,
-      // The end.
-      over: false, status: null, sheet: null,
+      // The end, and the devices the program opened to write (a sheet
+      // named /dev/null is written there, and leaves no file).
+      over: false, status: null, sheet: null, devices: [],
     };
   }
 
@@ -92,6 +93,17 @@
     } finally {
       FS.ignorePermissions = strict;
     }
+  }
+
+  // Notes each device the program opens to write in run.devices, by its
+  // path once links are followed.
+  function noteDevices(run, FS) {
+    const open = FS.open;
+    FS.open = (path, flags, mode) => {
+      const stream = open(path, flags, mode);
+      if ((stream.flags & 3) !== 0 && FS.isChrdev(stream.node.mode)) run.devices.push(stream.path);
+      return stream;
+    };
   }
 
   // Ends the run with `status`, once.
@@ -155,6 +167,7 @@
     Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
       run.module = m;
       run.before = new Set(listFiles(m.FS, '/', []));
+      noteDevices(run, m.FS);
       return callMain(m, run.program, args);
     }).then((status) => finish(run, status), (e) => {
       if (e && e.name === 'ExitStatus') finish(run, e.status);

@@ -1,8 +1,11 @@
 // The link that brings a character back: the program, its age, the clock
 // the run used and every byte of its answers, in the page address's
 // fragment (never sent to a server), as
-//   #program=synthra&clock=SECONDS&answers=BASE64URL   (&age=AGE for fateline)
-// with the answers in base64url, without padding.
+//   #program=synthra&clock=SECONDS&size=BYTES&answers=BASE64URL
+// (&age=AGE before the clock for fateline), with the answers last, in
+// base64url without padding, and their length in bytes before them, so a
+// link cut short is known as such. A link without `size` (as the page
+// wrote them once) is read as it stands.
 (function (exports) {
   'use strict';
 
@@ -14,9 +17,14 @@
     return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
   }
 
-  // The bytes of a base64url text; null when it is not one.
+  // The bytes of a base64url text, or {error} saying why it is not one. A
+  // "+" of standard base64 comes out of a link's fields as a space.
   function fromBase64url(text) {
-    if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) return null;
+    if (/[+/= ]/.test(text) && /^[A-Za-z0-9+/ _-]*=*$/.test(text)) {
+      return { error: 'its answers are in standard base64 (with +, / or =), not in base64url' };
+    }
+    if (!/^[A-Za-z0-9_-]*$/.test(text)) return { error: 'its answers hold characters that are not base64url' };
+    if (text.length % 4 === 1) return { error: 'its answers are cut short' };
     const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
     return Uint8Array.from(binary, (c) => c.charCodeAt(0));
   }
@@ -29,20 +37,36 @@
     fields.set('program', run.program);
     if (run.program === 'fateline') fields.set('age', run.age);
     fields.set('clock', String(run.clock));
+    fields.set('size', String(run.answers.length));
     fields.set('answers', toBase64url(run.answers));
     return base + '#' + fields.toString();
   }
 
-  // The run a fragment names ({program, age, clock, answers}), or null
-  // when it names none or names it wrongly.
+  // The run a fragment names, {program, age, clock, answers}; {error},
+  // saying what is wrong, when it names one that cannot be read; null when
+  // it names none (it has none of the link's fields).
   function readReplay(fragment) {
     const fields = new URLSearchParams(fragment.replace(/^#/, ''));
+    if (!['program', 'clock', 'answers', 'size'].some((f) => fields.has(f))) return null;
+    const failed = (error) => ({ error });
     const program = fields.get('program');
+    if (program === null) return failed('it names no program');
+    if (program !== 'synthra' && program !== 'fateline') {
+      return failed('it names the program "' + program + '", and this page holds synthra and fateline');
+    }
+    if (program === 'fateline' && !fields.has('age')) return failed('it names no age for fateline');
     const clock = fields.get('clock');
-    const answers = fromBase64url(fields.get('answers') || '');
-    if ((program !== 'synthra' && program !== 'fateline') || clock === null ||
-        !/^-?\d+$/.test(clock) || answers === null) {
-      return null;
+    if (clock === null || clock === '') return failed('it has no clock');
+    if (!/^-?\d+$/.test(clock)) return failed('its clock "' + clock + '" is not a whole number of seconds');
+    if (!fields.has('answers')) return failed('it has no answers');
+    const answers = fromBase64url(fields.get('answers'));
+    if (!(answers instanceof Uint8Array)) return answers;
+    const size = fields.get('size');
+    if (size !== null && !/^\d+$/.test(size)) return failed('its size "' + size + '" is not a number of bytes');
+    if (size !== null && Number(size) !== answers.length) {
+      return failed(answers.length < Number(size)
+        ? 'it is cut short: its answers hold ' + answers.length + ' of their ' + size + ' bytes'
+        : 'its answers hold ' + answers.length + ' bytes where it names ' + size);
     }
     return { program, age: fields.get('age') || '', clock: Number(clock), answers };
   }

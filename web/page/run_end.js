@@ -6,15 +6,33 @@
 
   const parts = typeof module === 'object' ? {} : window.synthraPage;
 
-  // The words for a run that ended without its sheet: the input ended
-  // first, or the program said why (its message without its name).
+  // The words for a run that ended without a file of its sheet: written to
+  // a device (standard output, /dev/null ...), fateline's usage line for an
+  // age out of its range, the input ended first, or the program said why
+  // (its message without its name).
   function reasonNoSheet(run) {
+    const device = run.devices[run.devices.length - 1];
+    if (run.status === 0 && device === '/dev/stdout') {
+      return 'The sheet is written to standard output: it stands in the dialogue above, and there is no file to download';
+    }
+    if (run.status === 0 && device === '/dev/stderr') {
+      return 'The sheet is written to standard error: it stands in the dialogue above, and there is no file to download';
+    }
+    if (run.status === 0 && device !== undefined) {
+      return 'The sheet is written to ' + device + ', which is a device: there is no file to download';
+    }
+    const lastLine = run.out.text.trim().split('\n').pop() || '';
+    const usage = /^Usage: fateline \[(\d+) <= age <= (\d+)\]$/.exec(lastLine);
+    if (run.program === 'fateline' && usage) {
+      return 'fateline says "' + lastLine + '": the age must be ' + usage[1] + ' to ' + usage[2] +
+        ', and "' + run.age + '" is not';
+    }
     const said = run.err.text.trim().split('\n').pop() || '';
     const message = said.replace(/^[^:\s]+: /, '');
     if (run.inputEnded && /standard input ended/.test(message)) {
       return 'The answers ended before the sheet was written';
     }
-    const why = message || run.out.text.trim().split('\n').pop() || 'the program ended early';
+    const why = message || lastLine || 'the program ended early';
     return 'The sheet could not be written: ' + why;
   }
 
@@ -33,18 +51,15 @@
     el.endInput.disabled = true;
     el.controls.hidden = true;
     el.outcome.hidden = false;
-    run.replayLink = parts.replayLink(window.location.href, {
-      program: run.program, age: run.age, clock: run.clock, answers: run.sent.bytes(),
-    });
-    el.replayBox.value = run.replayLink;
-    el.linkBox.hidden = false;
+    offerLink(page, run);
     const sheet = run.sheet;
     if (sheet) {
       run.steps.finish();
       page.showSteps(run);
       const base = sheet.name.split('/').pop();
-      const offered = parts.downloadName(base);
-      // As plain bytes: a text type would have the browser add .txt to the name.
+      const stem = base.replace(/\.txt$/i, '');
+      const offered = parts.downloadName(stem, '.txt');
+      // As plain bytes, under the name given: a browser adds nothing to it.
       offer(el.download, new Blob([sheet.bytes], { type: 'application/octet-stream' }), offered);
       el.download.textContent = 'Download the sheet (' + offered + ')';
       el.download.hidden = false;
@@ -53,7 +68,9 @@
       run.sheetName = base;
       run.unsaved = true;
       showPrintable(page, run);
-      offerFoundry(page, run);
+      offerConverted(page, run, window.synthraSheetJson, el.json, parts.downloadName(stem, '.json'), 'json');
+      offerConverted(page, run, window.synthraFoundryFile, el.foundry,
+                     parts.downloadName(base, '-foundry.json'), 'foundry');
     } else {
       el.download.hidden = true;
       run.message = reasonNoSheet(run);
@@ -114,19 +131,48 @@
     }, (e) => console.warn('The printable sheet could not be made:', e));
   }
 
-  // The Foundry VTT actor file of the sheet, offered beside the sheet's
-  // download when the page holds synthra-sheet (window.synthraFoundryFile);
-  // the actor has the sheet's name.
-  function offerFoundry(page, run) {
-    if (typeof window.synthraFoundryFile !== 'function') return;
-    const el = page.el;
-    Promise.resolve().then(() => window.synthraFoundryFile(run.sheet.text, run.sheetName)).then((file) => {
+  // A file made of the sheet by the synthra-sheet the page holds
+  // (window.synthraSheetJson, window.synthraFoundryFile: the sheet's text
+  // and name give the file's text or a promise of it), offered beside the
+  // sheet's download as `name` by the link `a`, and kept as run[hook].
+  function offerConverted(page, run, convert, a, name, hook) {
+    if (typeof convert !== 'function') return;
+    Promise.resolve().then(() => convert(run.sheet.text, run.sheetName)).then((file) => {
       if (run !== page.run || typeof file !== 'string') return;
-      offer(el.foundry, new Blob([file], { type: 'application/json' }),
-            parts.downloadName(run.sheetName, '-foundry.json'));
-      el.foundry.hidden = false;
-      run.foundry = file;
-    }, (e) => console.warn('The Foundry VTT file could not be made:', e));
+      offer(a, new Blob([file], { type: 'application/json' }), name);
+      a.hidden = false;
+      run[hook] = file;
+    }, (e) => console.warn('The ' + hook + ' file could not be made:', e));
+  }
+
+  // The longest link a run is offered, in characters: browsers open links
+  // somewhat longer, but not all of them, nor all of the pages that pass a
+  // link on.
+  const MOST_LINK = 1000000;
+
+  // The link that replays the run, or, for a run whose answers would make
+  // it longer than MOST_LINK, the answers to save as a file instead.
+  function offerLink(page, run) {
+    const el = page.el;
+    const link = parts.replayLink(window.location.href, {
+      program: run.program, age: run.age, clock: run.clock, answers: run.sent.bytes(),
+    });
+    el.copied.textContent = '';
+    if (link.length <= MOST_LINK) {
+      run.replayLink = link;
+      el.replayBox.value = link;
+      el.linkBox.hidden = false;
+      el.noLink.hidden = true;
+      return;
+    }
+    run.replayLink = null;
+    el.replayBox.value = '';
+    el.linkBox.hidden = true;
+    el.noLink.hidden = false;
+    const megabytes = (n) => (n / 1000000).toFixed(1) + ' MB';
+    el.noLinkWhy.textContent = 'This run has no link: with its ' + megabytes(run.sent.length) +
+      ' of answers it would be ' + megabytes(link.length) + ' long, and a link past ' + megabytes(MOST_LINK) +
+      ' may not open. Save answers keeps them in a file, which Load answers plays again at the start of a run.';
   }
 
   exports.showEnd = showEnd;

@@ -60,7 +60,7 @@ class Case:
         # The steps the finished run skipped, in order (None: not checked).
         self.skipped = skipped
         # The words #result ends with.
-        self.result = result or (f"The sheet is written: {sheet}" if sheet else
+        self.result = result or (player_cases.written(sheet) if sheet else
                                  "The answers ended before the sheet was written")
         # Sent line by line from within the page, as fast as it takes them,
         # in place of key by key.
@@ -107,8 +107,7 @@ CASES = [
     Case("fateline at 28", "fateline", "my life\n", age="28",
          expect=["Fateline 27:  "], sheet="mylife"),
     Case("fateline refuses an age of 15", "fateline", "", age="15",
-         expect=["Usage: fateline [16 <= age <= 28]\n"],
-         result="The sheet could not be written: Usage: fateline [16 <= age <= 28]"),
+         expect=["Usage: fateline [16 <= age <= 28]\n"], result=player_cases.bad_age("15")),
 ]
 
 
@@ -248,6 +247,22 @@ def check_foundry(args, browser, page, text, name, folder):
     check("Foundry VTT actor's name", json.loads(data)["name"], name)
 
 
+def check_json(args, browser, page, text, name, folder):
+    """With synthra-sheet in the page, "Download as JSON" gives the JSON the
+    console synthra-sheet --json makes of the sheet, as NAME.json."""
+    if not args.sheet_tool:
+        check("JSON download offered", page.evaluate("document.getElementById('json').hidden"), True)
+        return
+    page.wait_for("window.synthra.json !== null", timeout=20)
+    got_name, data = download(browser, page, tempfile.mkdtemp(dir=folder), "json")
+    sheet = os.path.join(folder, "sheet")
+    pathlib.Path(sheet).write_bytes(text.encode())
+    want = subprocess.run([args.sheet_tool, "--json", sheet], check=True, timeout=60,
+                          capture_output=True).stdout
+    check("JSON file name", got_name, name + ".json")
+    check("JSON file", data, want)
+
+
 def run_case(args, browser, case, scratch):
     native_dir = tempfile.mkdtemp(dir=scratch)
     out, err, status, files = run_native(args, case, native_dir)
@@ -295,11 +310,13 @@ def run_case(args, browser, case, scratch):
             check("sheet name", sheet["name"], case.sheet)
             check("sheet text", sheet["text"].encode(), files[case.sheet])
             name, data = download(browser, page, tempfile.mkdtemp(dir=scratch))
-            check("downloaded file name", name, case.sheet)
+            check("downloaded file name", name, case.sheet + ".txt")
             check("downloaded sheet", data, files[case.sheet])
             check_printable(args, page, sheet["text"], tempfile.mkdtemp(dir=scratch))
             check_foundry(args, browser, page, sheet["text"], case.sheet,
                           tempfile.mkdtemp(dir=scratch))
+            check_json(args, browser, page, sheet["text"], case.sheet,
+                       tempfile.mkdtemp(dir=scratch))
         check("#result", result_words(page), case.result)
         steps = page.evaluate("window.synthra.steps")
         if case.sheet and any(s["state"] not in ("done", "skipped") for s in steps):

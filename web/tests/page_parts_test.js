@@ -92,17 +92,33 @@ test('steps follow their headings and first questions', () => {
   assert.deepStrictEqual(fateline.states().map((s) => s.state), ['done', 'current']);
 });
 
-test('a replay link carries the run whole, and a wrong one names none', () => {
+test('a replay link carries the run whole, and a damaged one says what is wrong', () => {
   const answers = Uint8Array.from([0x65, 0x0a, 0xff, 0xfe, 0x3e, 0x3f]);
   const link = replayLink('file:///x/synthra.html?clock=1#old', { program: 'fateline', age: '20', clock: 1767225600, answers });
-  assert.strictEqual(link, 'file:///x/synthra.html#program=fateline&age=20&clock=1767225600&answers=ZQr__j4_');
+  assert.strictEqual(link, 'file:///x/synthra.html#program=fateline&age=20&clock=1767225600&size=6&answers=ZQr__j4_');
   const back = readReplay('#' + link.split('#')[1]);
   assert.deepStrictEqual([back.program, back.age, back.clock, [...back.answers]],
                          ['fateline', '20', 1767225600, [...answers]]);
-  for (const wrong of ['', '#program=other&clock=1&answers=', '#program=synthra&answers=ZQ',
-                       '#program=synthra&clock=1.5&answers=', '#program=synthra&clock=1&answers=Z']) {
-    assert.strictEqual(readReplay(wrong), null, wrong);
-  }
+  // A link as the page wrote them before they named their size.
+  assert.deepStrictEqual([...readReplay('#program=synthra&clock=-5&answers=ZQo').answers], [0x65, 0x0a]);
+  // A fragment that names no run is no link.
+  for (const none of ['', '#', '#top', '#age=20']) assert.strictEqual(readReplay(none), null, none);
+  const damaged = [
+    ['#clock=1&answers=ZQo', 'it names no program'],
+    ['#program=other&clock=1&answers=', 'it names the program "other", and this page holds synthra and fateline'],
+    ['#program=fateline&clock=1&answers=ZQo', 'it names no age for fateline'],
+    ['#program=synthra&answers=ZQo', 'it has no clock'],
+    ['#program=synthra&clock=&answers=ZQo', 'it has no clock'],
+    ['#program=synthra&clock=1.5&answers=', 'its clock "1.5" is not a whole number of seconds'],
+    ['#program=synthra&clock=1&size=2', 'it has no answers'],
+    ['#program=synthra&clock=1&answers=Z', 'its answers are cut short'],
+    ['#program=synthra&clock=1&answers=ZQr/+j4/', 'its answers are in standard base64 (with +, / or =), not in base64url'],
+    ['#program=synthra&clock=1&answers=ZQo=', 'its answers are in standard base64 (with +, / or =), not in base64url'],
+    ['#program=synthra&clock=1&answers=ZQ*o', 'its answers hold characters that are not base64url'],
+    ['#program=synthra&clock=1&size=6&answers=ZQr__j', 'it is cut short: its answers hold 4 of their 6 bytes'],
+    ['#program=synthra&clock=1&size=x&answers=ZQo', 'its size "x" is not a number of bytes'],
+  ];
+  for (const [fragment, error] of damaged) assert.deepStrictEqual(readReplay(fragment), { error }, fragment);
 });
 
 test('a download name is one a browser takes', () => {

@@ -68,6 +68,19 @@ ENTRY = re.compile(r"^ *(\d+) (= \S|\()")
 
 USAGE = "Usage: fateline [16 <= age <= 28]"
 WRITTEN = "The sheet is written: "
+
+
+def written(name, offered=None):
+    """#result once the sheet `name` is written, with the name it downloads
+    under where that is another: NAME.txt unless a browser needs another."""
+    offered = offered or name + ".txt"
+    return WRITTEN + name + (f". It downloads as {offered}." if offered != name else "")
+
+
+def bad_age(age):
+    """#result when fateline refuses `age`: its words and the range."""
+    return f'fateline says "{USAGE}": the age must be 16 to 28, and "{age}" is not'
+
 ENDED_EARLY = "The answers ended before the sheet was written"
 
 
@@ -264,7 +277,7 @@ def play_by_buttons(args, browser, scratch):
               NO_NATURE_SKIPS)
         check("buttons once the run ended", page.evaluate(
             "document.querySelectorAll('#choices button, #menu button').length"), 0)
-        check("#result", result_words(page), WRITTEN + "charfile")
+        check("#result", result_words(page), written("charfile"))
         page.wait_for("window.synthra.printable !== null", timeout=20)
         check_axe(args, page, "with the sheet shown")
 
@@ -422,12 +435,13 @@ def play_start_asks_first(args, browser, scratch):
         wait_run(page, clock + 3)
 
 
-# Replay links made by hand: program, age, answers, and how #result ends.
+# Replay links made by hand, without the answers' size (as the page once
+# wrote them): program, age, answers, and how #result ends.
 LINKS = [
     ("answers that end early", "synthra", None, "x\ne\ns\n11\n6\n", ENDED_EARLY),
     ("refused answers, then a whole character", "synthra", None,
-     "x\n" + TYPICAL.replace("\n20\n", "\n15\n20\n"), WRITTEN + "charfile"),
-    ("fateline's", "fateline", "20", "my life\n", WRITTEN + "mylife"),
+     "x\n" + TYPICAL.replace("\n20\n", "\n15\n20\n"), written("charfile")),
+    ("fateline's", "fateline", "20", "my life\n", written("mylife")),
 ]
 
 
@@ -439,7 +453,8 @@ def play_replay_links(args, browser, scratch):
         paste(page, TYPICAL)
         wait_end(page)
         link = page.evaluate("window.synthra.replayLink")
-        want = f"{page_address(args)}#program=synthra&clock={clock}&answers={b64url(TYPICAL)}"
+        want = (f"{page_address(args)}#program=synthra&clock={clock}&size={len(TYPICAL)}"
+                f"&answers={b64url(TYPICAL)}")
         check("hooks.replayLink", link, want)
         check("#replay-link", page.evaluate(
             "(() => { const b = document.getElementById('replay-link');"
@@ -452,6 +467,10 @@ def play_replay_links(args, browser, scratch):
         click(page, "#copy-link")
         page.wait_for("window.__copied !== null", timeout=5)
         check("the copied link", page.evaluate("window.__copied"), want)
+        page.wait_for("document.getElementById('copied').textContent !== ''", timeout=5)
+        check("Copy link's word", page.evaluate(
+            "(() => { const c = document.getElementById('copied');"
+            " return [c.textContent, c.getAttribute('role')]; })()"), ["Copied", "status"])
     with Tab(browser, link) as page:
         wait_end(page)
         same_as_console(args, page, "synthra", TYPICAL, tempfile.mkdtemp(dir=scratch), clock)
@@ -494,7 +513,7 @@ def play_edited_age(args, browser, scratch):
                 wait_run(page, clock + n)
             wait_end(page)
             same_as_console(args, page, "fateline", "", tempfile.mkdtemp(dir=scratch), clock + n, "abc")
-            check("#result", result_words(page), "The sheet could not be written: " + USAGE)
+            check("#result", result_words(page), bad_age("abc"))
         click(page, 'input[name="program"][value="synthra"]')
         start_again(page)
         wait_run(page, clock + 2)
@@ -513,9 +532,10 @@ def type_keys_into(page, box, text):
 # downloads under: long names cut at a character's end, characters a browser
 # rewrites given as "_".
 NAMES = [
-    ("a 250-byte name", "é" * 125, "é" * 100),
-    ("a name with characters a browser rewrites", 'a:b*c?"d"<e>|f~g\\h', "a_b_c__d__e__f_g_h"),
-    ("a hidden file's name", ".hidden", "_hidden"),
+    ("a 250-byte name", "é" * 125, "é" * 98 + ".txt"),
+    ("a name with characters a browser rewrites", 'a:b*c?"d"<e>|f~g\\h', "a_b_c__d__e__f_g_h.txt"),
+    ("a hidden file's name", ".hidden", "_hidden.txt"),
+    ("a name that ends in .txt", "hero.txt", "hero.txt"),
 ]
 
 
@@ -531,7 +551,7 @@ def play_names(args, browser, scratch):
         out, _ = same_as_console(args, page, "synthra", answers, tempfile.mkdtemp(dir=scratch))
         if f"Cannot create file {refused}: File name too long".encode() not in out:
             raise Failure("the console does not refuse a 300-byte name; fix the case")
-        check("#result", result_words(page), WRITTEN + "mysheet")
+        check("#result", result_words(page), written("mysheet"))
     faults = []
     for name, sheet, safe in NAMES:
         answers = typical(name=sheet)
@@ -543,7 +563,7 @@ def play_names(args, browser, scratch):
                 check("#download's name", page.evaluate("document.getElementById('download').download"), safe)
                 got = download(browser, page, tempfile.mkdtemp(dir=scratch))
                 check("the download", got, (safe, files[sheet]))
-                check("#result", result_words(page), f"{WRITTEN}{sheet}. It downloads as {safe}.")
+                check("#result", result_words(page), written(sheet, safe))
             except Failure as e:
                 faults.append(f"{name}: {e}")
     if faults:

@@ -346,7 +346,7 @@ int main(int argc, char** argv) {
         [&](const sheet::Character& c) {
           // An actor file past its one character is never written.
           if (++characters > 1 && foundry) return;
-          writer->add(c);
+          writer->add(c, {});
           if (writer->pending().size() >= (1 << 16)) write_pending();
         },
         error, [&] { writer->hold_array(); });

@@ -56,9 +56,9 @@ class ActorFiles : public CrowdOutput {
 const OutputKind kOutputs[kOutputCount] = {
     {"cards", "also write DIR/cards.html, every member's card to print",
      [] { return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::cards, "cards.html")); }},
-    {"json", "also write DIR/crowd.json, every member's sheet in one array",
+    {"json", "also write DIR/crowd.json, all the sheets in one array",
      [] { return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::json, "crowd.json")); }},
-    {"foundry", "also write DIR/NAME.foundry.json, each member's Foundry VTT actor",
+    {"foundry", "also write DIR/NAME.foundry.json, Foundry VTT actors",
      [] { return std::unique_ptr<CrowdOutput>(new ActorFiles); }},
 };
 

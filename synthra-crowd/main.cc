@@ -179,5 +179,6 @@ int main(int argc, char** argv) {
   sync_folder(folder);
   check(folder, list.complete());
   sync_folder(folder);
-  return console_finish();
+  // A crowd writes nothing on standard output, closed or not.
+  return 0;
 }

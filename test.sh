@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 
 tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian \
   nlohmann-json3-dev python3 python3-jsonschema chromium poppler-utils \
-  emscripten node-acorn
+  emscripten node-acorn bash-completion
 
 # The package's archive takes the modes of the files CPack writes.
 umask 022

@@ -19,7 +19,7 @@ namespace {
 
 class TextWriter : public Writer {
  public:
-  void add(const Character& c) override { write_text(c, buffer_); }
+  void add(const Character& c, std::string_view) override { write_text(c, buffer_); }
   void end() override {}
 };
 
@@ -29,7 +29,7 @@ class JsonWriter : public Writer {
  public:
   explicit JsonWriter(bool array) : array_(array) {}
   void hold_array() override { array_ = true; }
-  void add(const Character& c) override {
+  void add(const Character& c, std::string_view) override {
     if (!array_ && !first_) {
       first_ = c;
       return;
@@ -73,7 +73,8 @@ class JsonWriter : public Writer {
 // it (numbered from 1) and its end.
 struct PageParts {
   void (*start)(std::string& out);
-  void (*character)(const Character& c, int number, std::string& out);
+  void (*character)(const Character& c, int number, std::string_view name,
+                    std::string& out);
   void (*end)(std::string& out);
 };
 
@@ -85,9 +86,9 @@ constexpr PageParts kCardPage = {write_cards_start, write_card,
 class HtmlWriter : public Writer {
  public:
   explicit HtmlWriter(const PageParts& parts) : parts_(parts) {}
-  void add(const Character& c) override {
+  void add(const Character& c, std::string_view name) override {
     if (count_++ == 0) parts_.start(buffer_);
-    parts_.character(c, count_, buffer_);
+    parts_.character(c, count_, name, buffer_);
   }
   void end() override {
     if (count_ == 0) parts_.start(buffer_);
@@ -103,7 +104,9 @@ class HtmlWriter : public Writer {
 class FoundryWriter : public Writer {
  public:
   explicit FoundryWriter(std::string name) : name_(std::move(name)) {}
-  void add(const Character& c) override { write_foundry_actor(c, name_, buffer_); }
+  void add(const Character& c, std::string_view) override {
+    write_foundry_actor(c, name_, buffer_);
+  }
   void end() override {}
 
  private:

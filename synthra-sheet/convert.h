@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "character.h"
 
@@ -20,7 +21,9 @@ enum class Format { json, text, html, cards, foundry };
 class Writer {
  public:
   virtual ~Writer() = default;
-  virtual void add(const Character& character) = 0;
+  // `name` is the character's name where the format prints one (a printed
+  // sheet's or card's Handle line); empty leaves a blank to write it on.
+  virtual void add(const Character& character, std::string_view name) = 0;
   virtual void end() = 0;
   // Told that an input held an array. Only JSON's shape follows from it
   // (the output is then an array too), so the other formats ignore it.

@@ -250,11 +250,13 @@ void write_cards_start(std::string& out) {
   out += "<main class=\"cards\">\n";
 }
 
-void write_card(const Character& c, int number, std::string& out) {
+void write_card(const Character& c, int number, std::string_view name,
+               std::string& out) {
   const bool synthra = c.program == Program::synthra;
   out += "<article class=\"card\" id=\"card-" + std::to_string(number) +
-         "\">\n<header><span class=\"handle\">Handle: <span class=\"blank\">"
-         "</span></span><span class=\"kind\">";
+         "\">\n<header><span class=\"handle\">";
+  put_handle(out, name);
+  out += "</span><span class=\"kind\">";
   out += synthra ? "synthra character" : "fateline life history";
   out += ", age " + std::to_string(age_of(c)) + "</span></header>\n";
   if (synthra) {

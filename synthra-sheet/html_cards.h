@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "character.h"
 
@@ -12,8 +13,10 @@ namespace sheet {
 // The start of the page, up to the first card.
 void write_cards_start(std::string& out);
 
-// One character's card; `number` counts the cards from 1.
-void write_card(const Character& character, int number, std::string& out);
+// One character's card, headed with its `name` (a blank line when empty);
+// `number` counts the cards from 1.
+void write_card(const Character& character, int number, std::string_view name,
+                std::string& out);
 
 // The end of the page.
 void write_cards_end(std::string& out);

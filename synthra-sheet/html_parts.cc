@@ -18,6 +18,12 @@ void put_escaped(std::string& out, std::string_view text) {
   }
 }
 
+void put_handle(std::string& out, std::string_view name) {
+  out += "Handle: <span class=\"blank\">";
+  put_escaped(out, name);
+  out += "</span>";
+}
+
 void put_text(std::string& out, std::string_view tag, std::string_view text,
               std::string_view cls) {
   out += '<';

@@ -13,6 +13,10 @@ namespace sheet {
 // The text with &, <, >, " and ' written as HTML character references.
 void put_escaped(std::string& out, std::string_view text);
 
+// "Handle: " and the character's `name` on the line for it, or the line
+// left blank to write a name on.
+void put_handle(std::string& out, std::string_view name);
+
 // The text, escaped, in an element `tag`, of the class `cls` when given.
 void put_text(std::string& out, std::string_view tag, std::string_view text,
               std::string_view cls = "");

@@ -470,8 +470,11 @@ std::string kind_of(const Character& c) {
 
 // The header of every page after the front, by which loose pages of a
 // party are told apart: the Handle line, the role, the age and the page.
-void put_running_header(std::string& out, const Character& c) {
-  out += "<div class=\"running\"><strong>Handle: <span class=\"blank\"></span></strong><span>";
+void put_running_header(std::string& out, const Character& c,
+                        std::string_view name) {
+  out += "<div class=\"running\"><strong>";
+  put_handle(out, name);
+  out += "</strong><span>";
   if (c.program == Program::synthra) {
     out += "Role: ";
     put_text(out, "strong", c.role);
@@ -482,11 +485,13 @@ void put_running_header(std::string& out, const Character& c) {
   out += "</span><span>page 2</span></div>";
 }
 
-void put_front(std::string& out, const Character& c) {
+void put_front(std::string& out, const Character& c, std::string_view name) {
   const bool synthra = c.program == Program::synthra;
   out += "<div class=\"front\">\n<header><div><h1>Character sheet</h1><p class=\"kind\">";
   put_escaped(out, kind_of(c));
-  out += "</p></div><div class=\"handle\">Handle: <span class=\"blank\"></span></div></header>\n";
+  out += "</p></div><div class=\"handle\">";
+  put_handle(out, name);
+  out += "</div></header>\n";
   if (synthra) {
     out += "<p class=\"role\">Role: ";
     put_text(out, "strong", c.role);
@@ -501,10 +506,10 @@ void put_front(std::string& out, const Character& c) {
   out += "</div>\n";
 }
 
-void put_back(std::string& out, const Character& c) {
+void put_back(std::string& out, const Character& c, std::string_view name) {
   const bool synthra = c.program == Program::synthra;
   out += "<table class=\"back\"><thead><tr><td>";
-  put_running_header(out, c);
+  put_running_header(out, c, name);
   out += "</td></tr></thead><tbody><tr><td>\n";
   if (synthra) {
     put_more_skills(out, c);
@@ -527,10 +532,11 @@ void write_html_start(std::string& out) {
   put_page_start(out, "Character sheets", kStyle);
 }
 
-void write_html_sheet(const Character& c, int number, std::string& out) {
+void write_html_sheet(const Character& c, int number, std::string_view name,
+                      std::string& out) {
   out += "<article class=\"sheet\" id=\"sheet-" + std::to_string(number) + "\">\n";
-  put_front(out, c);
-  put_back(out, c);
+  put_front(out, c, name);
+  put_back(out, c, name);
   out += "</article>\n";
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "character.h"
 
@@ -11,9 +12,10 @@ namespace sheet {
 // The start of the page, up to the first sheet.
 void write_html_start(std::string& out);
 
-// One character's sheet; `number` counts the sheets from 1.
+// One character's sheet, its Handle lines holding `name` (a blank line when
+// empty); `number` counts the sheets from 1.
 void write_html_sheet(const Character& character, int number,
-                      std::string& out);
+                      std::string_view name, std::string& out);
 
 // The end of the page.
 void write_html_end(std::string& out);

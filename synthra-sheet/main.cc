@@ -29,7 +29,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n"
-    "       synthra-sheet --html --cards [-o FILE] [FILE...]\n"
+    "       synthra-sheet --html --cards [--name NAME] [-o FILE] [FILE...]\n"
     "       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n";
 
 const char* const kHelp =
@@ -43,7 +43,8 @@ const char* const kHelp =
     "                     to a printed page, for the game master's table\n"
     "  -F, --foundry      an actor file for Foundry VTT (cyberpunk2020), of\n"
     "                     the one character of one input\n"
-    "  -n, --name=NAME    the actor's name (else the input's file name)\n"
+    "  -n, --name=NAME    the character's name on an actor file, a printed\n"
+    "                     sheet or a card (else the input's file name)\n"
     "  -o, --output=FILE  write to FILE, replaced only once complete\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
@@ -294,9 +295,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
   const bool foundry = *format == sheet::Format::foundry;
-  if (actor_name != nullptr && !foundry)
-    return usage_error("--name goes with --foundry");
+  // The formats that print a character's name: the actor file, the
+  // printed sheet and the card.
+  const bool named = foundry || *format == sheet::Format::html ||
+                     *format == sheet::Format::cards;
+  if (actor_name != nullptr && !named)
+    return usage_error("--name goes with --foundry, --html or --cards");
   if (foundry && inputs.size() > 1) return usage_error(kOneCharacter);
+  if (actor_name != nullptr && inputs.size() > 1)
+    return usage_error("--name names the one character of one input");
   const std::string name =
       actor_name != nullptr ? actor_name
       : inputs[0] == "-"    ? std::string(sheet::kUnnamedActor)
@@ -338,6 +345,12 @@ int main(int argc, char** argv) {
   };
   for (const std::string& name : inputs) {
     const std::string shown = name == "-" ? "standard input" : shown_name(name);
+    // A printed character is named as its actor file would be; one read
+    // from standard input keeps a blank to write its name on.
+    const std::string printed_name =
+        actor_name != nullptr ? actor_name
+        : name == "-"         ? std::string()
+                              : shown_name(sheet::actor_name_of_file(name));
     std::string error;
     std::FILE* stream = open_input(name, shown, error);
     if (stream == nullptr) return give_up(error);
@@ -346,7 +359,7 @@ int main(int argc, char** argv) {
         [&](const sheet::Character& c) {
           // An actor file past its one character is never written.
           if (++characters > 1 && foundry) return;
-          writer->add(c);
+          writer->add(c, printed_name);
           if (writer->pending().size() >= (1 << 16)) write_pending();
         },
         error, [&] { writer->hold_array(); });

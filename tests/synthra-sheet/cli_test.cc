@@ -33,7 +33,7 @@ TEST(SheetCommandLine, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.out.rfind("Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n", 0), 0u);
   EXPECT_NE(help.out.find("--output=FILE"), std::string::npos);
   EXPECT_NE(help.out.find("-c, --cards"), std::string::npos);
-  EXPECT_NE(help.out.find("\n       synthra-sheet --html --cards [-o FILE] [FILE...]\n"),
+  EXPECT_NE(help.out.find("\n       synthra-sheet --html --cards [--name NAME] [-o FILE] [FILE...]\n"),
             std::string::npos);
   EXPECT_NE(help.out.find("\n       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n"),
             std::string::npos);
@@ -80,7 +80,8 @@ TEST(SheetCommandLine, UsageErrorsNameTheFaultThenPointAtTheHelp) {
       {{"--foundry=yes", "in"}, "option --foundry takes no argument"},
       {{"--foundry", "in", "in"},
        "a Foundry VTT actor file holds one character: give one input of one"},
-      {{"--json", "--name", "Rex", "in"}, "--name goes with --foundry"},
+      {{"--json", "--name", "Rex", "in"}, "--name goes with --foundry, --html or --cards"},
+      {{"--html", "--name", "Rex", "in", "in"}, "--name names the one character of one input"},
       {{"--name=Rex", "in"}, "choose --json, --text or --html"},
       {{"--foundry", "--name"}, "option --name needs a name"},
       {{"--foundry", "-n"}, "option -n needs a name"},
@@ -228,4 +229,39 @@ TEST(SheetCommandLine, OneInputOfOneCharacterIsAnObjectElseAnArray) {
   EXPECT_EQ(tool({"--json", "array-of-one.json"}, "", dir).out,
             "[\n  " + element + "\n]\n");
   EXPECT_EQ(tool({"--text", "array-of-one.json"}, "", dir).out, life);
+}
+
+TEST(SheetCommandLine, PrintedSheetsAndCardsNameEachCharacterAsItsActorFileWould) {
+  const std::string life = life_sheet();
+  TempDir dir;
+  write_file(dir / "Razor.txt", life);
+  write_file(dir / "Mama Lu", life);
+  // Each Handle line of the page: the name written on it.
+  auto handles = [](const std::string& html) {
+    std::vector<std::string> names;
+    const std::string mark = "Handle: <span class=\"blank\">";
+    for (std::size_t at = html.find(mark); at != std::string::npos;
+         at = html.find(mark, at + 1)) {
+      const std::size_t start = at + mark.size();
+      names.push_back(html.substr(start, html.find("</span>", start) - start));
+    }
+    return names;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::string> names;
+  } const cases[] = {
+      {{"--html", "--cards", "Razor.txt", "Mama Lu"}, "", {"Razor", "Mama Lu"}},
+      {{"--html", "--cards", "--name", "Vex & Co", "Razor.txt"}, "", {"Vex &amp; Co"}},
+      {{"--html", "--cards"}, life, {""}},
+      // A printed sheet has the line on its front and atop its later pages.
+      {{"--html", "Razor.txt"}, "", {"Razor", "Razor"}},
+      {{"--html", "-"}, life, {"", ""}},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = tool(c.args, c.input, dir.path());
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(handles(o.out), c.names) << c.args.back();
+  }
 }

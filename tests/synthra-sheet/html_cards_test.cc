@@ -40,7 +40,7 @@ std::string text_of(const std::string& html) {
 
 std::string card(const Character& c) {
   std::string out;
-  sheet::write_card(c, 1, out);
+  sheet::write_card(c, 1, {}, out);
   return out;
 }
 

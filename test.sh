@@ -54,6 +54,9 @@ faketime_lib=$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$' | head -n 1)
 sheet_tool=()  # the printable sheet must be synthra-sheet's, where it is built
 [ ! -x build-test/synthra-sheet/synthra-sheet ] ||
   sheet_tool=(--sheet-tool build-test/synthra-sheet/synthra-sheet)
+# The page's crowds must be synthra-crowd's.
+[ ! -x build-test/synthra-crowd/synthra-crowd ] ||
+  sheet_tool+=(--crowd-tool build-test/synthra-crowd/synthra-crowd)
 # axe-core, at the version and integrity web/tests/package-lock.json pins,
 # installed in the build (never in the source tree) when missing.
 axe=build-test-web/axe/node_modules/axe-core/axe.min.js

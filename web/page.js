@@ -62,14 +62,22 @@
       start: byId('start'), stepList: byId('steps'), announce: byId('announce'),
       controls: byId('controls'), choices: byId('choices'), menu: byId('menu'),
       keypad: byId('keypad'), range: byId('range'), outcome: byId('outcome'), download: byId('download'),
-      printButton: byId('print'), result: byId('result'), printable: byId('printable'),
+      printButton: byId('print'), makeCrowd: byId('make-crowd'), result: byId('result'), printable: byId('printable'),
       printCopy: byId('print-copy'), printPages: byId('print-pages'), formChoice: byId('form'),
       foundry: byId('foundry'), json: byId('json'), saveAnswers: byId('save-answers'),
       answersFile: byId('answers-file'), linkBox: byId('link'), replayBox: byId('replay-link'),
       copied: byId('copied'), noLink: byId('no-link'), noLinkWhy: byId('no-link-why'),
       saveInstead: byId('save-instead'), linkProblem: byId('link-problem'),
+      quick: byId('quick'), finish: byId('finish'), crowdForm: byId('crowd-form'),
+      crowdCount: byId('crowd-count'), crowdProgram: byId('crowd-program'), crowdAge: byId('crowd-age'),
+      crowdNatures: byId('crowd-natures'), crowdRoles: byId('crowd-roles'), crowdStatus: byId('crowd-status'),
+      crowdResult: byId('crowd-result'), crowdMembers: byId('crowd-members'), crowdCards: byId('crowd-cards'),
+      printCrowd: byId('print-crowd'), crowdJson: byId('crowd-json'), crowdFoundry: byId('crowd-foundry'),
     },
     run: null,
+    // The last crowd made: its members, and the printable page of their
+    // cards.
+    crowd: null, crowdCards: null,
     clocks: parts.clocksFrom(replay !== null && !replay.error ? replay.clock
       : params.has('clock') ? params.get('clock') : window.synthraClock),
     // True while the player answers with the buttons.
@@ -111,6 +119,14 @@
   ]) {
     Object.defineProperty(hooks, name, { get: current(read, none), enumerable: true });
   }
+  // makeCrowd({program, count, age, clock, natures, roles}) makes a crowd
+  // and resolves to its members, which `crowd` then holds: each {name,
+  // program, clock, age, role, answers (base64url of the bytes sent), sheet,
+  // file, replayLink}.
+  hooks.makeCrowd = (options) => makeCrowd(options);
+  Object.defineProperty(hooks, 'crowd', { get: () => page.crowd, enumerable: true });
+  // crowdCards: the printable page of the last crowd's cards, once shown.
+  Object.defineProperty(hooks, 'crowdCards', { get: () => page.crowdCards, enumerable: true });
   window.synthra = hooks;
 
   function showSteps(run) {
@@ -141,6 +157,10 @@
     echo: shown((run, text) => parts.show(page, text, 'echo')),
     wait: shown((run) => {
       if (run.firstQuestionAt === null) run.firstQuestionAt = performance.now();
+      if (run.autoplay) {
+        parts.answerFor(run, run.autoplay, parts.sendText);
+        return;
+      }
       showSteps(run);
       el.announce.textContent = questionText(run);
       parts.showOffers(page, run, send);
@@ -301,6 +321,131 @@
     event.preventDefault();
     event.returnValue = '';
   });
+
+  // The automatic player's choices, as the crowd's form gives them.
+  function playerChoices() {
+    const ages = parts.agesOf(el.crowdAge.value);
+    return {
+      natures: el.crowdNatures.checked,
+      youngest: ages.error ? 16 : ages.youngest, oldest: ages.error ? 28 : ages.oldest,
+      roles: Array.from(el.crowdRoles.selectedOptions, (option) => Number(option.value)),
+    };
+  }
+
+  // Hands the run under way to the automatic player, named as a crowd's
+  // first member at its clock would be.
+  function playOn(run) {
+    if (!factories.synthra) return;
+    parts.loadPlayer(factories.synthra).then((player) => {
+      if (run !== page.run || run.over || run.autoplay) return;
+      player.crowdBegin();
+      const file = player.fileOf(player.handle(run.clock));
+      parts.takeOver(run, player, { ...playerChoices(), clock: run.clock, file }, parts.sendText);
+    });
+  }
+
+  el.quick.addEventListener('click', () => {
+    if (wouldLose() && !window.confirm('Start a new character? The one under way will be lost.')) return;
+    const program = new FormData(el.choice).get('program') === 'fateline' ? 'fateline' : 'synthra';
+    start(program, el.ageBox.value);
+    playOn(page.run);
+  });
+  el.finish.addEventListener('click', () => {
+    if (page.run && !page.run.over) playOn(page.run);
+  });
+
+  function crowdOptions() {
+    return {
+      program: el.crowdProgram.value, count: el.crowdCount.value, age: el.crowdAge.value,
+      natures: el.crowdNatures.checked,
+      roles: Array.from(el.crowdRoles.selectedOptions, (option) => Number(option.value)),
+    };
+  }
+
+  // Shows the crowd: its members with their replay links, their cards, and
+  // the downloads of all of them.
+  function showCrowd(members) {
+    el.crowdMembers.replaceChildren(...members.map((m) => {
+      const item = document.createElement('li');
+      const link = document.createElement('a');
+      link.href = m.replayLink;
+      link.target = '_blank';
+      link.rel = 'noopener';
+      link.textContent = m.name;
+      link.setAttribute('aria-label', m.name + ': a link that brings this character back');
+      item.append(link, ' — ' + (m.role ? m.role + ', ' : '') + 'age ' + m.age);
+      return item;
+    }));
+    el.crowdResult.hidden = false;
+    const sheets = members.map((m) => ({ name: m.name, text: m.sheet }));
+    const offer = (a, blob, name) => {
+      if (a.href.startsWith('blob:')) URL.revokeObjectURL(a.href);
+      a.href = URL.createObjectURL(blob);
+      a.download = name;
+    };
+    if (typeof window.synthraCrowdCards === 'function') {
+      window.synthraCrowdCards(sheets).then((html) => {
+        if (members !== page.crowd) return;
+        const frame = document.createElement('iframe');
+        frame.title = "The crowd's cards";
+        frame.sandbox = 'allow-same-origin';
+        frame.srcdoc = html;
+        el.crowdCards.replaceChildren(frame);
+        page.crowdCards = html;
+      }, (e) => console.warn('The cards could not be made:', e));
+      window.synthraCrowdJson(sheets).then((json) => {
+        if (members === page.crowd) offer(el.crowdJson, new Blob([json], { type: 'application/json' }), 'crowd.json');
+      }, (e) => console.warn('The JSON could not be made:', e));
+      parts.foundryArchive(members, window.synthraFoundryFile).then((zip) => {
+        if (members === page.crowd) offer(el.crowdFoundry, zip, 'crowd-foundry.zip');
+      }, (e) => console.warn('The Foundry VTT files could not be made:', e));
+    }
+  }
+
+  // Makes a crowd as `options` ask (the form's choices when none are
+  // given); a promise of its members.
+  function makeCrowd(options) {
+    const request = parts.crowdRequest(options, Date.now());
+    if (request.error) {
+      el.crowdStatus.textContent = request.error;
+      return Promise.reject(new Error(request.error));
+    }
+    if (!factories.synthra) return Promise.reject(new Error('This page was built without synthra'));
+    el.makeCrowd.disabled = true;
+    el.crowdResult.hidden = true;
+    el.crowdStatus.textContent = 'Making ' + request.count + (request.count === 1 ? ' character…' : ' characters…');
+    return parts.loadPlayer(factories.synthra).then((player) =>
+      parts.makeMembers(player, factories, request, window.location.href, (made, count) => {
+        el.crowdStatus.textContent = 'Made ' + made + ' of ' + count + '.';
+      })).then((members) => {
+      page.crowd = members;
+      page.crowdCards = null;
+      el.crowdStatus.textContent = 'The crowd is made: ' + members.length +
+        (members.length === 1 ? ' character' : ' characters') + ', from the clock ' + request.clock + '.';
+      showCrowd(members);
+      return members;
+    }).finally(() => { el.makeCrowd.disabled = false; });
+  }
+
+  el.crowdForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    makeCrowd(crowdOptions()).catch((e) => { el.crowdStatus.textContent = e.message; });
+  });
+  el.printCrowd.addEventListener('click', () => {
+    if (page.crowdCards === null) return;
+    parts.copyForPrint(page.crowdCards, el.printCopy, el.printPages);
+    document.body.classList.add('printable-ready');
+    window.print();
+  });
+  // The roles to keep a crowd to, listed once the page is idle: the player
+  // they come from is a module to compile, which the first question never
+  // waits for.
+  if (factories.synthra) {
+    const later = window.requestIdleCallback || ((act) => setTimeout(act, 500));
+    later(() => parts.loadPlayer(factories.synthra).then((player) => {
+      el.crowdRoles.replaceChildren(...player.roles().map((text, i) => new Option(text, String(i))));
+    }));
+  }
 
   // A replay link that cannot be read starts nothing, and says why.
   if (replay !== null && replay.error) {

@@ -10,6 +10,13 @@
   // Runs synthra-sheet once, in a module of its own, with `args` on the
   // sheet at /sheet; a promise of the text it wrote to /out.
   function runSheetTool(text, args) {
+    return runOnFiles([{ name: '/sheet', text }], args);
+  }
+
+  // Runs synthra-sheet once with `args` on `files`, [{name, text}], each
+  // written under its name (a path of the module's own file system); a
+  // promise of the text it wrote to /out.
+  function runOnFiles(files, args) {
     let errors = '';
     let status = null;
     const made = createSynthraSheet({
@@ -21,8 +28,8 @@
       onExit: (code) => { status = code; },
     });
     return Promise.resolve(typeof made.then === 'function' ? made : made.ready).then((m) => {
-      m.FS.writeFile('/sheet', text);
-      m.callMain(args.concat(['-o', '/out', '/sheet']));
+      for (const file of files) m.FS.writeFile(file.name, file.text);
+      m.callMain(args.concat(['-o', '/out'], files.map((file) => file.name)));
       if (status !== 0) throw new Error('synthra-sheet ended with status ' + status + ': ' + errors);
       return m.FS.readFile('/out', { encoding: 'utf8' });
     });
@@ -33,4 +40,9 @@
   // The actor is named after the sheet's file.
   window.synthraFoundryFile = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
   window.synthraSheetJson = (text) => runSheetTool(text, ['--json']);
+  // A crowd's sheets, [{name, text}]: their cards, each headed with its
+  // name, and their JSON, in one array.
+  const named = (sheets) => sheets.map((sheet) => ({ name: '/' + sheet.name, text: sheet.text }));
+  window.synthraCrowdCards = (sheets) => runOnFiles(named(sheets), ['--html', '--cards']);
+  window.synthraCrowdJson = (sheets) => runOnFiles(named(sheets), ['--json']);
 })();

@@ -73,6 +73,9 @@
     else run.queue[0] = head.subarray(length);
     const line = run.echo.decode(part, { stream: true });
     run.lastAnswer = { asked: run.sinceAnswer, line };
+    // Every answer with the question it answered and what came before it,
+    // for a player who takes the run over.
+    run.exchanges.push({ question: run.question, dialogue: run.sinceAnswer, line });
     run.on.echo(run, line);
     return part;
   }

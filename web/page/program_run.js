@@ -34,6 +34,9 @@
       // The last answer taken, {asked, line}, and what the dialogue has
       // shown of the skills the character holds.
       lastAnswer: null, held: parts.newHeld(),
+      // Every answer taken, {question, dialogue, line}, and the automatic
+      // player that answers the run, if one does.
+      exchanges: [], autoplay: null,
       steps: parts.followSteps(program), firstQuestionAt: null,
       // The end, and the devices the program opened to write (a sheet
       // named /dev/null is written there, and leaves no file).

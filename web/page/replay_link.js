@@ -72,5 +72,6 @@
   }
 
   exports.replayLink = replayLink;
+  exports.toBase64url = toBase64url;
   exports.readReplay = readReplay;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

@@ -34,6 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
+import crowd_cases  # noqa: E402
 import player_cases  # noqa: E402
 from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
                      page_bytes, page_url, result_words, serve_page, type_keys)
@@ -362,9 +363,11 @@ def main():
                         "page must show the plain sheet)")
     parser.add_argument("--axe", help="axe-core's axe.min.js, which then checks the "
                         "page's accessibility at the start, mid-run and at the end")
+    parser.add_argument("--crowd-tool", help="the console synthra-crowd, whose crowds the "
+                        "page's crowds must be")
     parser.add_argument("--only", help="runs only the cases whose names hold this text")
     args = parser.parse_args()
-    for name in ("page", "synthra", "fateline", "faketime", "sheet_tool", "axe"):
+    for name in ("page", "synthra", "fateline", "faketime", "sheet_tool", "axe", "crowd_tool"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
 
@@ -377,6 +380,9 @@ def main():
                  for case in CASES]
         cases += [(name, lambda play=play: play(args, browser, scratch))
                   for name, play in player_cases.CASES]
+        if args.crowd_tool:
+            cases += [(name, lambda play=play: play(args, browser, scratch))
+                      for name, play in crowd_cases.CASES]
         for name, play in [c for c in cases if not args.only or args.only in c[0]]:
             start = time.monotonic()
             try:

@@ -34,6 +34,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
+import device_cases  # noqa: E402
 import player_cases  # noqa: E402
 from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
                      page_bytes, page_url, result_words, serve_page, type_keys)
@@ -376,7 +377,7 @@ def main():
         cases = [(case.name, lambda case=case: run_case(args, browser, case, scratch))
                  for case in CASES]
         cases += [(name, lambda play=play: play(args, browser, scratch))
-                  for name, play in player_cases.CASES]
+                  for module in (player_cases, device_cases) for name, play in module.CASES]
         for name, play in [c for c in cases if not args.only or args.only in c[0]]:
             start = time.monotonic()
             try:

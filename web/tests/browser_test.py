@@ -33,8 +33,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import answer_cases  # noqa: E402
 import cdp  # noqa: E402
 import device_cases  # noqa: E402
+import link_cases  # noqa: E402
 import player_cases  # noqa: E402
 from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
                      page_bytes, page_url, result_words, serve_page, type_keys)
@@ -377,7 +379,8 @@ def main():
         cases = [(case.name, lambda case=case: run_case(args, browser, case, scratch))
                  for case in CASES]
         cases += [(name, lambda play=play: play(args, browser, scratch))
-                  for module in (player_cases, device_cases) for name, play in module.CASES]
+                  for module in (player_cases, answer_cases, link_cases, device_cases)
+                  for name, play in module.CASES]
         for name, play in [c for c in cases if not args.only or args.only in c[0]]:
             start = time.monotonic()
             try:

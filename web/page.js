@@ -256,9 +256,10 @@
     el.answer.setSelectionRange(rest.length, rest.length);
   });
   el.send.addEventListener('click', () => {
-    send(takeLine() + '\n');
     // A player answering with the keypad stays with the buttons.
-    if (el.keypad.hidden) el.answer.focus();
+    const typed = el.keypad.hidden;
+    send(takeLine() + '\n');
+    if (typed) el.answer.focus();
   });
   el.endInput.addEventListener('click', () => {
     send(takeLine(), true);

@@ -14,7 +14,7 @@ namespace {
 
 EM_JS(double, module_clock, (), {
   const clock = Module.synthraClock;
-  return typeof clock === 'number' && isFinite(clock) ? clock : Date.now() / 1000;
+  return typeof clock === "number" && isFinite(clock) ? clock : Date.now() / 1000;
 });
 
 long long run_clock() { return static_cast<long long>(std::floor(module_clock())); }

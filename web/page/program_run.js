@@ -15,7 +15,7 @@
 
   const parts = typeof module === 'object'
     ? { ...require('./run_output.js'), ...require('./answer_path.js'), ...require('./run_steps.js'),
-        ...require('./prompt_reading.js') }
+        ...require('./prompt_reading.js'), ...require('./download_name.js') }
     : window.synthraPage;
 
   // A run of `program` (fateline with its `age`) at `clock`, in seconds
@@ -78,8 +78,9 @@
     return into;
   }
 
-  // The file the run created, {name (relative to the work folder), text,
-  // bytes}, or null; it is read whatever permissions the program gave it.
+  // The file the run created, {name (relative to the work folder, as the
+  // page shows it), text, bytes}, or null; it is read whatever permissions
+  // the program gave it.
   function madeSheet(run) {
     const FS = run.module && run.module.FS;
     if (!FS) return null;
@@ -89,8 +90,11 @@
       const made = listFiles(FS, '/', []).filter((p) => !run.before.has(p));
       if (made.length === 0) return null;
       const bytes = FS.readFile(made[0]);
-      const name = made[0].startsWith(WORK_FOLDER + '/') ? made[0].slice(WORK_FOLDER.length + 1) : made[0];
-      return { name, text: new TextDecoder('utf-8').decode(bytes), bytes };
+      const path = made[0].startsWith(WORK_FOLDER + '/') ? made[0].slice(WORK_FOLDER.length + 1) : made[0];
+      // The name's own bytes, which need not be UTF-8.
+      const nameBytes = run.module.synthraNameBytes
+        ? run.module.synthraNameBytes(path) : new TextEncoder().encode(path);
+      return { name: parts.shownName(nameBytes), text: new TextDecoder('utf-8').decode(bytes), bytes };
     } catch (e) {
       return null;
     } finally {

@@ -33,8 +33,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import answer_cases  # noqa: E402
 import cdp  # noqa: E402
 import crowd_cases  # noqa: E402
+import device_cases  # noqa: E402
+import link_cases  # noqa: E402
 import player_cases  # noqa: E402
 from harness import (EOF, NEW_YEAR, Failure, check, console, download,  # noqa: E402
                      page_bytes, page_url, result_words, serve_page, type_keys)
@@ -379,7 +382,8 @@ def main():
         cases = [(case.name, lambda case=case: run_case(args, browser, case, scratch))
                  for case in CASES]
         cases += [(name, lambda play=play: play(args, browser, scratch))
-                  for name, play in player_cases.CASES]
+                  for module in (player_cases, answer_cases, link_cases, device_cases)
+                  for name, play in module.CASES]
         if args.crowd_tool:
             cases += [(name, lambda play=play: play(args, browser, scratch))
                       for name, play in crowd_cases.CASES]

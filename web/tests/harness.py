@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import subprocess
+import termios
 import threading
 import time
 import urllib.parse
@@ -47,6 +48,47 @@ def console(args, program, answers, folder, clock=NEW_YEAR, age=None):
                           capture_output=True, timeout=60)
     files = {p.name: p.read_bytes() for p in pathlib.Path(folder).iterdir()}
     return done.stdout, done.stderr, done.returncode, files
+
+
+def typed_console(args, program, answers, folder, clock=NEW_YEAR, age=None):
+    """The console program's run as a player typing at a terminal gives it:
+    `answers` (bytes) through a terminal in canonical mode, so each read
+    takes one line and the program flushes its output before each, then
+    the end of input (Ctrl-D); standard output and error are pipes, and the
+    terminal is none of the program's controlling terminal. Returns what
+    console() does."""
+    binary = args.synthra if program == "synthra" else args.fateline
+    argv = [binary] + ([age] if age is not None else [])
+    env = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "FAKETIME")}
+    env.update(TZ="UTC", LD_PRELOAD=args.faketime, FAKETIME=faketime_text(clock))
+    master, slave = os.openpty()
+    mode = termios.tcgetattr(slave)
+    mode[0] &= ~(termios.ICRNL | termios.INLCR | termios.IGNCR | termios.IXON | termios.ISTRIP)
+    mode[3] &= ~(termios.ECHO | termios.ECHONL | termios.ISIG | termios.IEXTEN)
+    termios.tcsetattr(slave, termios.TCSANOW, mode)
+    try:
+        done = subprocess.Popen(argv, stdin=slave, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                cwd=folder, env=env, start_new_session=True)
+    finally:
+        os.close(slave)
+
+    def type_all():
+        data = answers + bytes([mode[6][termios.VEOF][0]])
+        try:
+            while data:
+                data = data[os.write(master, data):]
+        except OSError:
+            pass  # the program ended before it read everything
+
+    typist = threading.Thread(target=type_all, daemon=True)
+    typist.start()
+    try:
+        out, err = done.communicate(timeout=60)
+    finally:
+        os.close(master)
+        typist.join(timeout=5)
+    files = {p.name: p.read_bytes() for p in pathlib.Path(folder).iterdir()}
+    return out, err, done.returncode, files
 
 
 def page_address(args, served=False):

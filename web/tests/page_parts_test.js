@@ -8,10 +8,14 @@ const assert = require('node:assert');
 const path = require('node:path');
 
 const part = (name) => require(path.join(__dirname, '..', 'page', name));
-const { letterChoices, listedEntries, menuEntries } = part('prompt_reading.js');
+const { letterChoices, listedEntries, menuEntries, numberChoices, defaultName, newHeld, learnHeld, isHeld } =
+  part('prompt_reading.js');
 const { followSteps } = part('run_steps.js');
 const { replayLink, readReplay } = part('replay_link.js');
-const { downloadName } = part('download_name.js');
+const { downloadName, shownName } = part('download_name.js');
+const { clocksFrom, nextClock } = part('run_clock.js');
+const { newRun } = part('program_run.js');
+const { sendText, sendBytes, readAnswer } = part('answer_path.js');
 
 test('each letter is named by the word of the prompt it begins', () => {
   const cases = [
@@ -137,4 +141,86 @@ test('a download name is one a browser takes', () => {
   assert.strictEqual(accents, 'é'.repeat(100));
   // A suffix is kept whole, within the same length.
   assert.strictEqual(downloadName('x'.repeat(250), '-foundry.json'), 'x'.repeat(187) + '-foundry.json');
+});
+
+test('a number question after a yes-or-no question offers the list printed with it', () => {
+  const yn = { kind: 'letters', letters: 'ny' };
+  const stat = { kind: 'number', min: 0, max: 8 };
+  const list = '0 Intelligence       (INT)    7\n1 Reflexes           (REF)    6\n';
+  const waits = [
+    { text: list + '\nDo you want to switch any others? (y/n) ', question: yn },
+    { text: "Enter the two statistics' numbers you wish to switch\nFirst statistic  => ", question: stat },
+    { text: 'Second statistic => ', question: { ...stat } },
+  ];
+  assert.deepStrictEqual(menuEntries(waits.slice(0, 2)).map((e) => e.label),
+                         ['0 Intelligence (INT) 7', '1 Reflexes (REF) 6']);
+  assert.deepStrictEqual(menuEntries(waits).map((e) => e.number), [0, 1]);
+});
+
+test('a short range gets a button per number, labelled by its entry; a wide one none', () => {
+  const entries = [{ number: 1, label: '1 Reflexes (REF) 6' }];
+  assert.deepStrictEqual(numberChoices({ kind: 'number', min: 0, max: 2 }, entries).map((c) => c.label),
+                         ['0', '1 Reflexes (REF) 6', '2']);
+  assert.strictEqual(numberChoices({ kind: 'number', min: 1, max: 12 }, []).length, 12);
+  assert.strictEqual(numberChoices({ kind: 'number', min: 16, max: 28 }, []), null);
+  assert.strictEqual(numberChoices({ kind: 'letters', letters: 'yn' }, []), null);
+  assert.strictEqual(defaultName('File Output:\nPlease enter file name: '), 'charfile');
+  assert.strictEqual(defaultName('Cannot create file x: Is a directory\nPlease enter output file name: '), 'lifefile');
+  assert.strictEqual(defaultName('Please enter an age for this charcter (16 <= age <= 28) :'), null);
+});
+
+test('skills shown held: the career list, a skill bought, a skill refused', () => {
+  const held = newHeld();
+  learnHeld(held, 'Do you want short or long skill names? (s/l) ', 's\n',
+            '(SPEC) Combat Sense                \n(INT)  Awareness/Notice            \n\n40 skill points');
+  learnHeld(held, 'Skill number :  ', '19\n', '13 skill points.  How many for (INT)  Accounting                  ? ');
+  learnHeld(held, 'Skill number :  ', '40\n', 'You already have that skill.\n');
+  // A role is no skill, whatever its number.
+  learnHeld(held, 'Role number :  ', '4\n', 'Distribute Skill Points:\n');
+  const entry = (number, name) => ({ number, label: number + ' ' + name });
+  assert.deepStrictEqual(
+    [entry(19, '(INT) Accounting'), entry(23, '(INT) Awareness/Notice'), entry(40, '(REF) Handgun'),
+     entry(21, '(INT) Appraise')].map((e) => isHeld(held, e)), [true, true, true, false]);
+  assert.strictEqual(isHeld(held, { number: 4, label: ' 4 = Solo' }), false);
+  assert.strictEqual(isHeld(held, { number: 19, label: '19 Vampire quirk 3' }), false);
+});
+
+test('a file name shows as it is, or escaped where it is not UTF-8', () => {
+  const bytes = (...b) => Uint8Array.from(b);
+  const cases = [
+    [new TextEncoder().encode('my sheet é'), 'my sheet é'],
+    [bytes(0x63, 0x61, 0x66, 0xe9), 'caf\\xe9'],
+    [bytes(0xff, 0x5c, 0xfe), '\\xff\\\\\\xfe'],
+    [bytes(0xc3, 0xa9, 0x09, 0xe9), 'é\\t\\xe9'],
+    [bytes(0xed, 0xa0, 0x80), '\\xed\\xa0\\x80'],
+  ];
+  for (const [name, shown] of cases) assert.strictEqual(shownName(name), shown, shown);
+});
+
+test('each run a second after the one before, from the clock asked for', () => {
+  const asked = clocksFrom('1767225600');
+  assert.deepStrictEqual([nextClock(asked, 0), nextClock(asked, 0), nextClock(asked, 9e12)],
+                         [1767225600, 1767225601, 1767225602]);
+  const none = clocksFrom('1.5');
+  assert.deepStrictEqual([nextClock(none, 5000), nextClock(none, 5000), nextClock(none, 9000)], [5, 6, 9]);
+});
+
+test('answers reach the program a line a read, echoed where taken, then the end', async () => {
+  const heard = [];
+  const on = { wait: () => heard.push('wait'), answered: () => heard.push('answered'),
+               echo: (run, text) => heard.push('echo ' + JSON.stringify(text)) };
+  const run = newRun('synthra', '', 1, on);
+  const read = (size) => readAnswer(run, size).then((b) => new TextDecoder().decode(b));
+  sendText(run, 'e\ns');
+  assert.strictEqual(await read(100), 'e\n');
+  assert.strictEqual(await read(100), 's');
+  const waiting = read(100);
+  assert.strictEqual(run.waiting, true);
+  sendBytes(run, Uint8Array.from([0x36, 0x0a, 0x37]), true);
+  assert.strictEqual(await waiting, '6\n');
+  assert.strictEqual(await read(1), '7');
+  assert.strictEqual(await read(100), '');
+  assert.strictEqual(sendText(run, 'late\n'), false);
+  assert.deepStrictEqual(heard, ['echo "e\\n"', 'echo "s"', 'wait', 'echo "6\\n"', 'answered', 'echo "7"']);
+  assert.strictEqual(new TextDecoder().decode(run.sent.bytes()), 'e\ns6\n7');
 });

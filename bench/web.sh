@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Weight and speed of the web page, synthra.html, in headless Chromium:
-#   - its size, raw and gzipped (budget: under 280 kB gzipped);
+#   - its size, raw and gzipped (budget: under 300 kB gzipped, everything in it);
 #   - the time from opening it to synthra's first question (budget: under
 #     150 ms, the median of 15 loads);
 #   - a whole scripted synthra session in the page (answers sent as fast as

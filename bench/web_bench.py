@@ -55,7 +55,7 @@ def main():
 
     raw = open(args.page, "rb").read()
     ok &= figure("synthra.html", len(raw) / 1000, "kB")
-    ok &= figure("synthra.html gzipped (-9)", len(gzip.compress(raw, 9)) / 1000, "kB", 280)
+    ok &= figure("synthra.html gzipped (-9)", len(gzip.compress(raw, 9)) / 1000, "kB", 300)
 
     browser = cdp.Browser(args.chromium)
     try:

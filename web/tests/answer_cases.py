@@ -13,8 +13,8 @@ import json
 import re
 import tempfile
 
-from harness import (Failure, Tab, check, click, mark_question, next_question, page_url,
-                     same_as_console, type_keys, wait_end)
+from harness import (Failure, Tab, check, check_axe, click, mark_question, next_question,
+                     page_url, same_as_console, type_keys, wait_end)
 from player_cases import OFFERED_JS, PICKUPS, SOLO, STATS, TYPICAL, written
 
 # The README's session, one answer a line: the default name at the name.
@@ -112,10 +112,20 @@ def play_readme_by_buttons(args, browser, scratch):
     """The README's answers given with buttons and the keypad alone give the
     console's sheet on the very same bytes."""
     with Tab(browser, page_url(args, "synthra")) as page:
+        checked = set()
         for line in README_ANSWERS:
+            shown = offered(page)
+            # axe at the first question of each kind of answers offered.
+            kind = ("keypad" if shown["keys"] else "numbers" if shown["choices"] and
+                    shown["choices"][0][0].isdigit() else "name" if shown["choices"] == [
+                        ["", "charfile (default name)"]] else None)
+            if kind and kind not in checked:
+                checked.add(kind)
+                check_axe(args, page, f"at a question with {kind} buttons")
             mark_question(page)
             answer_by_buttons(page, line)
             next_question(page)
+        check("the kinds of buttons met", sorted(checked), ["keypad", "name", "numbers"])
         wait_end(page)
         check("hooks.answers", page.evaluate("window.synthra.answers"), TYPICAL)
         same_as_console(args, page, "synthra", TYPICAL, tempfile.mkdtemp(dir=scratch))
@@ -257,6 +267,7 @@ def play_held_skills(args, browser, scratch):
         mark_question(page)
         click(page, '#choices button[data-answer="f"]')
         next_question(page)
+        check_axe(args, page, "with held skills marked")
         marks = page.evaluate(
             "[...document.querySelectorAll('#menu button')].map((b) => [b.dataset.answer,"
             " b.getAttribute('aria-disabled') === 'true', b.tabIndex])")

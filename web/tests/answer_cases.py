@@ -21,13 +21,14 @@ from player_cases import OFFERED_JS, PICKUPS, SOLO, STATS, TYPICAL, written
 README_ANSWERS = TYPICAL.split("\n")[:-1]
 
 # The screens a player plays on: a desktop window, a phone, a window zoomed
-# to 200%, and a phone with its keyboard open.
+# to 200%, a phone with its keyboard open, and the desktop at 400%.
 SCREENS = [
     ("a 1280x800 desktop", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False}),
     ("a 360x640 phone", {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True}),
     ("640x400 at 200% zoom", {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}),
     ("a 390x450 phone with its keyboard open",
      {"width": 390, "height": 450, "deviceScaleFactor": 2, "mobile": True}),
+    ("1280x800 at 400% zoom", {"width": 320, "height": 200, "deviceScaleFactor": 4, "mobile": False}),
 ]
 
 # Where the dialogue's last character stands (the last line of the
@@ -291,7 +292,7 @@ def play_held_skills(args, browser, scratch):
 
 
 CASES = [
-    ("the question in view on four screens", play_question_in_view),
+    ("the question in view on five screens", play_question_in_view),
     ("the README's answers by buttons and keypad alone", play_readme_by_buttons),
     ("the README's answers by Tab, Enter and Space alone", play_readme_by_keyboard),
     ("fateline by buttons alone", play_fateline_by_buttons),

@@ -67,7 +67,7 @@
       foundry: byId('foundry'), json: byId('json'), saveAnswers: byId('save-answers'),
       answersFile: byId('answers-file'), linkBox: byId('link'), replayBox: byId('replay-link'),
       copied: byId('copied'), noLink: byId('no-link'), noLinkWhy: byId('no-link-why'),
-      saveInstead: byId('save-instead'), linkProblem: byId('link-problem'),
+      saveInstead: byId('save-instead'), linkProblem: byId('link-problem'), tools: byId('tools'),
       quick: byId('quick'), finish: byId('finish'), crowdForm: byId('crowd-form'),
       crowdCount: byId('crowd-count'), crowdProgram: byId('crowd-program'), crowdAge: byId('crowd-age'),
       crowdNatures: byId('crowd-natures'), crowdRoles: byId('crowd-roles'), crowdStatus: byId('crowd-status'),
@@ -192,6 +192,8 @@
     el.foundry.hidden = true;
     el.json.hidden = true;
     el.controls.hidden = false;
+    el.terminal.hidden = false;
+    el.tools.hidden = false;
     el.answer.disabled = false;
     el.send.disabled = false;
     el.endInput.disabled = false;
@@ -451,6 +453,8 @@
   // A replay link that cannot be read starts nothing, and says why.
   if (replay !== null && replay.error) {
     el.controls.hidden = true;
+    el.terminal.hidden = true;
+    el.tools.hidden = true;
     el.linkProblem.textContent = 'This replay link cannot be played: ' + replay.error +
       '. Nothing was started; Start begins a new character.';
     el.linkProblem.hidden = false;

@@ -13,21 +13,22 @@ import json
 import re
 import tempfile
 
-from harness import (Failure, Tab, check, click, mark_question, next_question, page_url,
-                     same_as_console, type_keys, wait_end)
+from harness import (Failure, Tab, check, check_axe, click, mark_question, next_question,
+                     page_url, same_as_console, type_keys, wait_end)
 from player_cases import OFFERED_JS, PICKUPS, SOLO, STATS, TYPICAL, written
 
 # The README's session, one answer a line: the default name at the name.
 README_ANSWERS = TYPICAL.split("\n")[:-1]
 
 # The screens a player plays on: a desktop window, a phone, a window zoomed
-# to 200%, and a phone with its keyboard open.
+# to 200%, a phone with its keyboard open, and the desktop at 400%.
 SCREENS = [
     ("a 1280x800 desktop", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False}),
     ("a 360x640 phone", {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True}),
     ("640x400 at 200% zoom", {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False}),
     ("a 390x450 phone with its keyboard open",
      {"width": 390, "height": 450, "deviceScaleFactor": 2, "mobile": True}),
+    ("1280x800 at 400% zoom", {"width": 320, "height": 200, "deviceScaleFactor": 4, "mobile": False}),
 ]
 
 # Where the dialogue's last character stands (the last line of the
@@ -112,10 +113,20 @@ def play_readme_by_buttons(args, browser, scratch):
     """The README's answers given with buttons and the keypad alone give the
     console's sheet on the very same bytes."""
     with Tab(browser, page_url(args, "synthra")) as page:
+        checked = set()
         for line in README_ANSWERS:
+            shown = offered(page)
+            # axe at the first question of each kind of answers offered.
+            kind = ("keypad" if shown["keys"] else "numbers" if shown["choices"] and
+                    shown["choices"][0][0].isdigit() else "name" if shown["choices"] == [
+                        ["", "charfile (default name)"]] else None)
+            if kind and kind not in checked:
+                checked.add(kind)
+                check_axe(args, page, f"at a question with {kind} buttons")
             mark_question(page)
             answer_by_buttons(page, line)
             next_question(page)
+        check("the kinds of buttons met", sorted(checked), ["keypad", "name", "numbers"])
         wait_end(page)
         check("hooks.answers", page.evaluate("window.synthra.answers"), TYPICAL)
         same_as_console(args, page, "synthra", TYPICAL, tempfile.mkdtemp(dir=scratch))
@@ -257,6 +268,7 @@ def play_held_skills(args, browser, scratch):
         mark_question(page)
         click(page, '#choices button[data-answer="f"]')
         next_question(page)
+        check_axe(args, page, "with held skills marked")
         marks = page.evaluate(
             "[...document.querySelectorAll('#menu button')].map((b) => [b.dataset.answer,"
             " b.getAttribute('aria-disabled') === 'true', b.tabIndex])")
@@ -280,7 +292,7 @@ def play_held_skills(args, browser, scratch):
 
 
 CASES = [
-    ("the question in view on four screens", play_question_in_view),
+    ("the question in view on five screens", play_question_in_view),
     ("the README's answers by buttons and keypad alone", play_readme_by_buttons),
     ("the README's answers by Tab, Enter and Space alone", play_readme_by_keyboard),
     ("fateline by buttons alone", play_fateline_by_buttons),

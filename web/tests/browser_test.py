@@ -16,8 +16,12 @@ address) and must make no request beyond itself.
 
 Then the page is played as a player would: answers clicked, pasted,
 loaded and saved, Start pressed again, replay links opened, printed, on a
-phone and zoomed, each session checked against the console program on the
-bytes the page sent (player_cases.py).
+phone and zoomed (player_cases.py); the question in view on five screens
+and every answer given by buttons or by the keyboard alone
+(answer_cases.py); damaged replay links and a run too long for one
+(link_cases.py); sheet names that are devices, under /proc or /sys, or not
+UTF-8 (device_cases.py). Each session is checked against the console
+program on the bytes the page sent.
 
 Ends with a line "N passed, N failed" and status 1 when one failed.
 """

@@ -8,8 +8,8 @@ CASES lists (name, play(args, browser, scratch)).
 
 import tempfile
 
-from harness import (NEW_YEAR, Failure, check, download, page_address, page_url, paste,
-                     same_as_console, wait_end)
+from harness import (NEW_YEAR, Failure, check, check_axe, download, page_address, page_url,
+                     paste, same_as_console, wait_end)
 from player_cases import TYPICAL, b64url, start_again, wait_run
 
 # A link's fields before its answers, and the answers of a whole character.
@@ -65,6 +65,8 @@ def play_damaged_links(args, browser, scratch):
                 "alert": f"This replay link cannot be played: {wrong}. Nothing was started; "
                          "Start begins a new character.",
                 "alerts": 1, "status": None, "waiting": False, "dialogue": "", "answering": False})
+            if what == DAMAGED[0][0]:
+                check_axe(args, page, "with a damaged link's alert")
             start_again(page)
             page.wait_for("window.synthra.waiting")
             if page.evaluate(SHOWN_JS)["alerts"]:
@@ -105,6 +107,7 @@ def play_long_answers(args, browser, scratch):
               "This run has no link: with its 2.0 MB of answers it would be 2.7 MB long, and a link "
               "past 1.0 MB may not open. Save answers keeps them in a file, which Load answers "
               "plays again at the start of a run.")
+        check_axe(args, page, "with Save answers in place of the link")
         name, saved = download(browser, page, tempfile.mkdtemp(dir=scratch), "save-instead")
         check("the saved answers", (name, saved), ("synthra-answers.txt", LONG.encode()))
         check("asked once the answers were saved", start_again(page), 0)

@@ -1,6 +1,7 @@
 // The cards of synthra-sheet --html --cards: what a card holds, read from
 // its text with the markup taken away.
 #include "html_cards.h"
+#include "html_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,26 @@ TEST(Cards, ASynthraCardSaysItsNaturesInOneLine) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("vampire"), std::string::npos) << text;
+}
+
+// The table's padding between a role's name and its tag is for the text
+// sheet alone: a card's role line and a sheet's role line and running
+// header show the role as one line.
+TEST(Cards, TheRoleStandsInOneLineOnTheCardAndTheSheet) {
+  Character c;
+  c.role = "Rogue Hunter            (Net)";
+  std::string sheet;
+  sheet::write_html_sheet(c, 1, "Vex", sheet);
+  for (const std::string& html : {card(c), sheet}) {
+    EXPECT_EQ(html.find("Hunter  "), std::string::npos) << html;
+    EXPECT_NE(html.find("Rogue Hunter (Net)"), std::string::npos) << html;
+  }
+  EXPECT_NE(text_of(card(c)).find("Role Rogue Hunter (Net) \u00b7"), std::string::npos);
+  std::size_t shown = 0;
+  for (std::size_t at = sheet.find("Rogue Hunter (Net)"); at != std::string::npos;
+       at = sheet.find("Rogue Hunter (Net)", at + 1))
+    ++shown;
+  EXPECT_EQ(shown, 2u) << "the front's role line and the later pages' header";
 }
 
 // Every text a sheet holds reaches the page as text, never as markup.

@@ -1,5 +1,6 @@
 #include "html_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -47,11 +48,12 @@ p { margin: .8mm 0; }
 .stat { border: 1.5px solid #111; border-radius: 2mm; text-align: center; padding: .5mm .4mm;
   break-inside: avoid; min-width: 0; }
 .stat b { display: block; font-size: 7.5pt; letter-spacing: .05em; }
-.stat .value { display: block; font-size: 13pt; font-weight: bold; line-height: 1.05; }
+.stat .value { display: block; font-size: 13pt; font-weight: bold; line-height: 1.05;
+  min-height: 1.05em; }
 .stat small { display: block; font-size: 5.5pt; color: #444; white-space: nowrap;
   overflow: hidden; text-overflow: ellipsis; }
-.money { display: flex; flex-wrap: wrap; gap: 1.5mm 5mm; margin-top: 1.5mm; }
-.money div { border: 1px solid #111; padding: .6mm 2mm; }
+.money { display: flex; flex-wrap: wrap; gap: 1.5mm 3mm; margin-top: 1.5mm; }
+.money > div { border: 1px solid #111; padding: .5mm 1.5mm; }
 .columns { display: grid; grid-template-columns: repeat(auto-fit, minmax(80mm, 1fr)); gap: 0 6mm; }
 .columns > * { min-width: 0; }
 .keep { break-inside: avoid; page-break-inside: avoid; }
@@ -72,9 +74,23 @@ ul { margin: 0; padding-left: 4.5mm; }
 .person { font-size: 7.5pt; margin: .3mm 0 0; }
 .none { color: #555; font-style: italic; }
 .play { display: flex; flex-wrap: wrap; gap: 1.5mm 4mm; align-items: flex-start; }
-.wounds { display: flex; flex-wrap: wrap; gap: 1mm 1.6mm; }
-.wound { text-align: center; font-size: 6.5pt; font-weight: bold; text-transform: uppercase; }
+.wounds { display: grid; grid-template-columns: repeat(10, minmax(0, 1fr)); gap: .4mm 1.2mm;
+  margin-bottom: 1.2mm; }
+.wound { text-align: center; font-size: 6.5pt; font-weight: bold; text-transform: uppercase;
+  white-space: nowrap; }
 .wound b { display: block; }
+.effect { font-size: 6pt; line-height: 1.15; text-align: center; color: #222;
+  border-top: .5px solid #999; padding-top: .2mm; }
+.effect b { white-space: nowrap; }
+.money div.humanity, .money .cash { display: flex; gap: 1.2mm; align-items: center; }
+.money .fill { display: inline-block; width: 11mm; height: 3.6mm; border-bottom: 1px solid #111; }
+.humanity .track { margin-left: 1mm; white-space: nowrap; }
+.humanity .box { width: 2.6mm; height: 2.6mm; }
+.weapons td.ammo { width: 42mm; line-height: 0; padding-top: .5mm; }
+.shot { display: inline-block; width: 2.1mm; height: 2.1mm; border: .5px solid #111;
+  margin: 0 .2mm .2mm 0; }
+.thirds { display: grid; grid-template-columns: repeat(auto-fit, minmax(55mm, 1fr)); gap: 0 5mm; }
+.thirds > * { min-width: 0; }
 .box { display: inline-block; width: 3.2mm; height: 3.2mm; border: 1px solid #111; margin: 0 .1mm; }
 .tally { display: flex; flex-wrap: wrap; gap: 1.5mm; }
 .tally div { border: 1.5px solid #111; border-radius: 1.5mm; text-align: center; min-width: 14mm;
@@ -113,27 +129,47 @@ constexpr std::array<std::string_view, 10> kWoundLevels = {
     "Light", "Serious", "Critical", "Mortal 0", "Mortal 1",
     "Mortal 2", "Mortal 3", "Mortal 4", "Mortal 5", "Mortal 6"};
 constexpr int kBoxesPerWound = 4;
+constexpr int kMortalLevels = 7;  // the last of kWoundLevels
+
+// What a wound level does to the statistics, as the game's wound table
+// has it: a penalty or a divisor (the result rounded up) of REF, INT and
+// CL, and for a mortal wound a death save each turn.
+struct WoundEffect {
+  std::string_view rule;  // the rule in few words
+  int penalty = 0;        // taken from REF
+  int divisor = 1;        // REF, INT and CL divided by it, rounded up
+};
+constexpr WoundEffect kLight{"no effect"};
+constexpr WoundEffect kSerious{"REF \u22122", 2};
+constexpr WoundEffect kCritical{"REF, INT, CL halved, round up", 0, 2};
+constexpr WoundEffect kMortal{"REF, INT and CL to a third, rounded up; a death save each turn",
+                              0, 3};
 
 // The armour's locations, an SP box each.
 constexpr std::array<std::string_view, 6> kArmourLocations = {
     "Head", "Torso", "R. Arm", "L. Arm", "R. Leg", "L. Leg"};
 
 // The columns of the weapon table, and its rows to fill in.
-constexpr std::array<std::string_view, 6> kWeaponColumns = {
-    "Weapon", "Type", "WA", "Damage", "Shots", "ROF"};
-constexpr int kWeaponRows = 4;
-constexpr int kCyberwareRows = 4;
-constexpr int kGearLines = 4;
-constexpr int kNoteLines = 3;
+constexpr std::array<std::string_view, 9> kWeaponColumns = {
+    "Weapon", "Type", "WA", "Range", "Damage", "Shots", "ROF", "Rel", "Conc"};
+constexpr std::size_t kShotsColumn = 5;
+constexpr int kAmmoBoxes = 30;  // the shots of a full magazine, crossed off
+constexpr int kWeaponRows = 5;
+constexpr int kCyberwareRows = 5;
+constexpr int kGearLines = 6;
+constexpr int kNoteLines = 6;
+// The Humanity track: a box for each 10 Humanity, which is a point of EMP.
+constexpr int kHumanityPerBox = 10;
+constexpr int kHumanityBoxes = 10;  // where the sheet gives no Humanity
 
-// The statistics beside the wound track.
-constexpr int kBtm = 14;
-constexpr int kSave = 16;
-static_assert(kBtm < kStatCount && kSave < kStatCount);
+// The skill that adds to REF for Initiative.
+constexpr std::string_view kCombatSense = "Combat Sense";
 
 // The skill rows of one column on the front, in which a skill takes one
 // line with short names and two with long ones (its description below).
-constexpr std::size_t kFrontSkillRows[] = {14, 9};
+constexpr std::size_t kFrontSkillRows[] = {14, 8};
+// The empty skill lines of each of fateline's two columns.
+constexpr int kEmptySkillRows = 8;
 // Up to this many skills stand in one column, more in two.
 constexpr std::size_t kOneColumnSkills = 8;
 
@@ -150,8 +186,9 @@ void put_empty(std::string& out, std::string_view tag, std::string_view cls, int
   for (int i = 0; i < count; ++i) put_text(out, tag, "", cls);
 }
 
+// The money the sheet began with, and the wage.
 void put_money(std::string& out, const Character& c) {
-  out += "<div class=\"money\"><div>Starting Eurobucks: ";
+  out += "<div>Starting Eurobucks: ";
   put_number(out, "strong", c.money);
   out += "</div>";
   if (c.program == Program::synthra) {
@@ -164,25 +201,51 @@ void put_money(std::string& out, const Character& c) {
     }
     out += "</div>";
   }
-  out += "</div>\n";
+
 }
 
+// Current Humanity beside HUM: a line to write it on, and a track with a
+// box for each 10 of it (a point of EMP), crossed off as cyberware takes
+// it away.
+void put_humanity(std::string& out, const Character& c) {
+  const bool synthra = c.program == Program::synthra;
+  const int hum = c.stat[HUM];
+  const int boxes = synthra ? std::max(0, (hum + kHumanityPerBox - 1) / kHumanityPerBox)
+                            : kHumanityBoxes;
+  out += "<div class=\"humanity\">HUM ";
+  if (synthra) put_number(out, "strong", hum);
+  out += " \u00b7 Current Humanity<span class=\"fill\"></span><span class=\"track\">";
+  put_empty(out, "span", "box", boxes);
+  out += "</span></div>";
+}
+
+// The statistics in boxes; for fateline, whose numbers are not statistics,
+// empty boxes for a game master completing the person by hand.
 void put_stats(std::string& out, const Character& c) {
+  const bool synthra = c.program == Program::synthra;
   out += "<section class=\"keep\"><h2>Statistics</h2><div class=\"stats\">\n";
   for (int i = 0; i < kStatCount; ++i) {
     out += "<div class=\"stat\">";
     put_text(out, "b", kStatKeys[i]);
-    put_number(out, "span", c.stat[static_cast<std::size_t>(i)], "value");
+    if (synthra) {
+      put_number(out, "span", c.stat[static_cast<std::size_t>(i)], "value");
+    } else {
+      put_text(out, "span", "", "value");
+    }
     put_text(out, "small", stat_name(i));
     out += "</div>\n";
   }
   out += "</div>\n";
+  out += "<div class=\"money\">";
+  put_humanity(out, c);
   put_money(out, c);
+  out += "</div>\n";
   out += "</section>\n";
 }
 
 // fateline's numbers are what its history added to or took from a
-// statistic: only those that changed are named.
+// statistic: only those that changed are named, to be applied to the
+// statistics written in by hand.
 void put_adjustments(std::string& out, const Character& c) {
   out += "<section class=\"keep\"><h2>History adjustments</h2>\n<p>";
   const std::vector<int> adjusted = adjusted_stats(c);
@@ -197,37 +260,74 @@ void put_adjustments(std::string& out, const Character& c) {
     out += ") ";
     put_text(out, "strong", (value > 0 ? "+" : "") + std::to_string(value));
   }
-  out += "</p>\n";
-  put_money(out, c);
-  out += "</section>\n";
+  out += "</p></section>\n";
 }
 
-// A statistic beside the wound track: its value, or a box to fill in
-// where the sheet has none (fateline's numbers are not statistics).
-void put_tally(std::string& out, const Character& c, int i) {
+// A box beside the wound track: its value, or a box to fill in where the
+// sheet has none (fateline's numbers are not statistics).
+void put_tally(std::string& out, const Character& c, std::string_view label,
+               long value) {
   out += "<div>";
-  put_escaped(out, kStatKeys[i]);
+  put_escaped(out, label);
   if (c.program == Program::synthra) {
-    put_number(out, "strong", c.stat[static_cast<std::size_t>(i)]);
+    put_number(out, "strong", value);
   } else {
     out += "<span class=\"fill\"></span>";
   }
   out += "</div>";
 }
 
-// The wound track, BTM and Save, and the armour's SP by location.
+// REF + Combat Sense, the Initiative a die roll is added to.
+long initiative(const Character& c) {
+  long sense = 0;
+  for (const Skill& s : c.skills)
+    if (s.name.starts_with(kCombatSense)) sense = std::max<long>(sense, s.level);
+  return c.stat[REF] + sense;
+}
+
+// A number divided by `divisor`, rounded up, as the wound table divides.
+int divided_up(int number, int divisor) {
+  return number <= 0 ? number : (number + divisor - 1) / divisor;
+}
+
+// A wound level's effect, and for a synthra character what it leaves of
+// REF, INT and CL.
+void put_wound_effect(std::string& out, const Character& c, const WoundEffect& e,
+                      int span) {
+  out += "<small class=\"effect\" style=\"grid-column: span " + std::to_string(span) + "\">";
+  put_escaped(out, e.rule);
+  if (c.program == Program::synthra && (e.penalty != 0 || e.divisor != 1)) {
+    out += ": ";
+    if (e.penalty != 0) {
+      put_text(out, "b", "REF " + std::to_string(c.stat[REF] - e.penalty));
+    } else {
+      put_text(out, "b", "REF " + std::to_string(divided_up(c.stat[REF], e.divisor)) +
+                             ", INT " + std::to_string(divided_up(c.stat[INT], e.divisor)) +
+                             ", CL " + std::to_string(divided_up(c.stat[CL], e.divisor)));
+    }
+  }
+  out += "</small>";
+}
+
+// The wound track with each level's effect below it, BTM, Save,
+// Initiative and the cash on hand, and the armour's SP by location.
 void put_condition(std::string& out, const Character& c) {
-  out += "<section class=\"keep\"><h2>Wounds and armour</h2>\n<div class=\"play\">"
-         "<div class=\"wounds\">";
+  out += "<section class=\"keep\"><h2>Wounds and armour</h2>\n<div class=\"wounds\">";
   for (std::string_view level : kWoundLevels) {
     out += "<div class=\"wound\">";
     put_text(out, "b", level);
     put_empty(out, "span", "box", kBoxesPerWound);
     out += "</div>";
   }
-  out += "</div>\n<div class=\"tally\">";
-  put_tally(out, c, kBtm);
-  put_tally(out, c, kSave);
+  put_wound_effect(out, c, kLight, 1);
+  put_wound_effect(out, c, kSerious, 1);
+  put_wound_effect(out, c, kCritical, 1);
+  put_wound_effect(out, c, kMortal, kMortalLevels);
+  out += "</div>\n<div class=\"play\"><div class=\"tally\">";
+  put_tally(out, c, "BTM", c.stat[BTM]);
+  put_tally(out, c, "Save", c.stat[SAVE]);
+  put_tally(out, c, "Initiative", initiative(c));
+  out += "<div>Cash on hand<span class=\"fill\"></span></div>";
   out += "</div>\n<div class=\"tally\">";
   for (std::string_view location : kArmourLocations) {
     out += "<div>";
@@ -284,6 +384,18 @@ void put_skills(std::string& out, const Character& c) {
   out += "</section>\n";
 }
 
+// Empty skill lines for fateline's person, two columns of them.
+void put_empty_skills(std::string& out) {
+  out += "<section class=\"keep\"><h2>Skills</h2><div class=\"columns\">";
+  for (int column = 0; column < 2; ++column) {
+    out += "<div><table class=\"skills fields\"><thead><tr><th>Tag</th><th>Skill</th>"
+           "<th class=\"level\">Level</th></tr></thead><tbody>";
+    for (int r = 0; r < kEmptySkillRows; ++r) out += "<tr><td></td><td></td><td></td></tr>";
+    out += "</tbody></table></div>";
+  }
+  out += "</div></section>\n";
+}
+
 void put_more_skills(std::string& out, const Character& c) {
   const std::span<const Skill> rest = std::span<const Skill>(c.skills).subspan(front_skill_count(c));
   if (rest.empty()) return;
@@ -292,25 +404,34 @@ void put_more_skills(std::string& out, const Character& c) {
   out += "</section>\n";
 }
 
-// The fields filled in during play: weapons, cyberware, gear and notes.
+// The fields filled in during play: weapons with boxes to cross off their
+// shots, then cyberware, gear and notes side by side.
 void put_equipment(std::string& out) {
-  out += "<section class=\"keep\"><h2>Weapons</h2><table class=\"fields\"><thead><tr>";
+  out += "<section class=\"keep\"><h2>Weapons</h2><table class=\"fields weapons\"><thead><tr>";
   for (std::string_view column : kWeaponColumns) put_text(out, "th", column);
   out += "</tr></thead><tbody>";
   for (int r = 0; r < kWeaponRows; ++r) {
     out += "<tr>";
-    put_empty(out, "td", "", static_cast<int>(kWeaponColumns.size()));
+    for (std::size_t k = 0; k < kWeaponColumns.size(); ++k) {
+      if (k != kShotsColumn) {
+        out += "<td></td>";
+        continue;
+      }
+      out += "<td class=\"ammo\">";
+      put_empty(out, "span", "shot", kAmmoBoxes);
+      out += "</td>";
+    }
     out += "</tr>";
   }
-  out += "</tbody></table></section>\n<div class=\"columns keep\"><section><h2>Cyberware</h2>"
+  out += "</tbody></table></section>\n<div class=\"thirds keep\"><section><h2>Cyberware</h2>"
          "<table class=\"fields\"><thead><tr><th>Cyberware</th><th>Humanity cost</th></tr>"
          "</thead><tbody>";
   for (int r = 0; r < kCyberwareRows; ++r) out += "<tr><td></td><td></td></tr>";
   out += "</tbody></table></section>\n<section><h2>Gear</h2><div class=\"lines\">";
-  put_empty(out, "div", "", kGearLines + 1);
-  out += "</div></section></div>\n<section class=\"keep\"><h2>Notes</h2><div class=\"lines\">";
+  put_empty(out, "div", "", kGearLines);
+  out += "</div></section>\n<section><h2>Notes</h2><div class=\"lines\">";
   put_empty(out, "div", "", kNoteLines);
-  out += "</div></section>\n";
+  out += "</div></section></div>\n";
 }
 
 void put_family_section(std::string& out, const Family& f) {
@@ -497,12 +618,16 @@ void put_front(std::string& out, const Character& c, std::string_view name) {
     out += "<p class=\"role\">Role: ";
     put_text(out, "strong", role_in_one_line(c.role));
     out += "</p>\n";
-    put_stats(out, c);
   } else {
     put_adjustments(out, c);
   }
+  put_stats(out, c);
   put_condition(out, c);
-  if (synthra) put_skills(out, c);
+  if (synthra) {
+    put_skills(out, c);
+  } else {
+    put_empty_skills(out);
+  }
   put_equipment(out);
   out += "</div>\n";
 }

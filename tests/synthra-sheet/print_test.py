@@ -9,7 +9,8 @@ whole party of characters at once, read back page by page with poppler:
   Handle line, the role, the age and "page 2");
 - a year's heading and its lines stand on the same page;
 - the front holds the fields filled in during play;
-- fateline's front names its history adjustments and has no statistics;
+- fateline's front names its history adjustments and has empty boxes for
+  the statistics and empty skill lines;
 - a psychic character's categories are given in words;
 - a 300-character word in Wear and a 200-character year heading stay
   inside the page's right margin.
@@ -33,8 +34,11 @@ RIGHT_MARGIN = 11 / 25.4 * 72  # the page's side margin, 11 mm, in points
 PLAY_LABELS = ("WOUNDS AND ARMOUR", "LIGHT", "SERIOUS", "CRITICAL", "MORTAL 0",
                "MORTAL 6", "BTM", "SAVE", "HEAD SP", "TORSO SP", "R. ARM SP",
                "L. ARM SP", "R. LEG SP", "L. LEG SP", "WEAPONS", "TYPE", "WA",
-               "DAMAGE", "SHOTS", "ROF", "CYBERWARE", "HUMANITY COST", "GEAR",
-               "NOTES")
+               "DAMAGE", "SHOTS", "ROF", "RANGE", "REL", "CONC", "CYBERWARE",
+               "HUMANITY COST", "GEAR", "NOTES", "INITIATIVE", "Current Humanity",
+               "CASH ON HAND", "no effect", "REF \u22122",
+               "REF, INT, CL halved, round up",
+               "REF, INT and CL to a third, rounded up; a death save each turn")
 STAT_NAMES = {"INT": "Intelligence", "REF": "Reflexes", "CL": "Cool",
               "TECH": "Technical Ability", "LK": "Luck", "ATT": "Attractiveness",
               "MA": "Movement Allowance", "EMP": "Empathy", "BOD": "Body Type",
@@ -121,8 +125,11 @@ def check_sheet(paper, pages, lines, numbers, character, name):
     for label in PLAY_LABELS:
         check(f"{paper} {name}: the front has {label}", label in front)
     if character["program"] == "fateline":
-        check(f"{paper} {name}: no statistics on fateline's page",
-              "STATISTICS" not in " ".join(texts))
+        # Empty boxes for the statistics and skills, for a game master
+        # completing the person by hand.
+        check(f"{paper} {name}: empty statistics and skills on fateline's front",
+              "STATISTICS INT REF CL TECH" in front and
+              "SKILLS TAG SKILL LEVEL TAG SKILL LEVEL WEAPONS" in front)
         check(f"{paper} {name}: history adjustments", "HISTORY ADJUSTMENTS" in front)
         changed = [(k, v) for k, v in character["statistics"].items() if v]
         if not changed:

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "back_pages.h"
 #include "html_parts.h"
 #include "json_fields.h"
 #include "lines.h"
@@ -20,11 +21,12 @@ namespace {
 // used; the sheet's width fits A4 (210 mm) and US Letter (216 mm) alike,
 // and its front page fits the shorter Letter page.
 //
-// A sheet is two blocks: the front, for play (statistics, skills and the
-// fields a pen fills in), and the back (look, family, natures, history),
-// which starts a new printed page. The back is a table whose header row is
-// the running header, so that every printed page after the front names
-// the character, however far the back runs on.
+// A sheet is the front, for play (statistics, skills and the fields a
+// pen fills in), and the back (look, family, natures, history), whose pages
+// are laid out here, each starting a new printed page under its running
+// header with its own number. Each page of the back is a table whose
+// header row is that running header, so that a page the estimate made too
+// full still names the character where it runs on.
 constexpr std::string_view kStyle = R"(
 @page { margin: 10mm 11mm; }
 * { box-sizing: border-box; }
@@ -69,9 +71,9 @@ td.tag { width: 12mm; font-size: 7.5pt; }
 .description { display: block; color: #444; font-size: 7.5pt; }
 ul { margin: 0; padding-left: 4.5mm; }
 .cost { font-weight: bold; }
-.quirks { columns: 3 50mm; column-gap: 5mm; font-size: 8pt; }
+.quirks { columns: 4 40mm; column-gap: 4mm; font-size: 7.5pt; }
 .quirks li { break-inside: avoid; }
-.person { font-size: 7.5pt; margin: .3mm 0 0; }
+.person { font-size: 7pt; margin: .3mm 0 0; }
 .none { color: #555; font-style: italic; }
 .play { display: flex; flex-wrap: wrap; gap: 1.5mm 4mm; align-items: flex-start; }
 .wounds { display: grid; grid-template-columns: repeat(10, minmax(0, 1fr)); gap: .4mm 1.2mm;
@@ -102,6 +104,7 @@ ul { margin: 0; padding-left: 4.5mm; }
 .running strong { white-space: normal; }
 .values { margin: .3mm 0; }
 .back { break-before: page; page-break-before: always; }
+.back + .back { margin-top: 0; }
 .back > thead > tr > td, .back > tbody > tr > td { padding: 0; border: 0; white-space: normal; }
 .back > tbody > tr { break-inside: auto; page-break-inside: auto; }
 .back > tbody { line-height: 1.2; }
@@ -109,8 +112,8 @@ ul { margin: 0; padding-left: 4.5mm; }
 .running { display: flex; flex-wrap: wrap; gap: 0 4mm; justify-content: space-between; white-space: nowrap;
   border-bottom: 1.5px solid #111; padding-bottom: 1mm; margin-bottom: 1mm; font-size: 8.5pt; }
 .year { break-inside: avoid; page-break-inside: avoid; border-left: 2px solid #111;
-  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.8pt; }
-.year h3 { margin-top: 0; font-size: 7.8pt; }
+  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.5pt; }
+.year h3 { margin-top: 0; font-size: 7.5pt; }
 dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen {
   body { background: #bbb; padding: 8mm 0; }
@@ -530,7 +533,7 @@ void put_person(std::string& out, const Person& person) {
   out += "<p class=\"person\"><b>Sex</b> ";
   put_escaped(out, person.sex);
   out += " · <b>Their role</b> ";
-  put_escaped(out, person.role);
+  put_escaped(out, role_in_one_line(person.role));
   for (int i = 0; i < kLookLines; ++i) {
     out += " · <b>";
     put_escaped(out, label_of(look_form(i, false).before));
@@ -538,25 +541,6 @@ void put_person(std::string& out, const Person& person) {
     put_escaped(out, person.look[static_cast<std::size_t>(i)]);
   }
   out += "</p>";
-}
-
-// A year's height on the page, in lines: its heading, its lines, a gap,
-// and the person it brought, whose traits run on for about five lines.
-std::size_t year_lines(const Year& y) {
-  return 2 + y.lines.size() + (y.has_person ? 5 : 0);
-}
-
-// The number of years in the left column that makes the two columns the
-// most even: the left one never the shorter by more than a year.
-std::size_t left_years(const std::vector<Year>& history) {
-  std::size_t total = 0;
-  for (const Year& y : history) total += year_lines(y);
-  std::size_t left = 0, height = 0;
-  while (left < history.size() && 2 * (height + year_lines(history[left])) <= total + year_lines(history[left])) {
-    height += year_lines(history[left]);
-    ++left;
-  }
-  return left;
 }
 
 void put_year(std::string& out, const Year& y, int age) {
@@ -570,18 +554,22 @@ void put_year(std::string& out, const Year& y, int age) {
   out += "</div>\n";
 }
 
-// The years in two columns read down, the left one first.
-void put_history(std::string& out, const std::vector<Year>& history) {
-  out += "<section><h2>Life history</h2>\n";
-  if (history.empty()) put_text(out, "p", "No years yet: the character is 16", "none");
-  const std::size_t left = left_years(history);
+// One page's part of the history in two columns read down, the left one
+// first; headed on the page where the history begins.
+void put_history_part(std::string& out, const std::vector<Year>& history,
+                      const HistoryPage& page, bool first) {
+  if (first) {
+    out += "<h2>Life history</h2>\n";
+    if (history.empty()) put_text(out, "p", "No years yet: the character is 16", "none");
+  }
+  if (page.begin == page.end) return;
   out += "<div class=\"columns\"><div>";
-  for (std::size_t k = 0; k < history.size(); ++k) {
-    if (k == left) out += "</div><div>";
+  for (std::size_t k = page.begin; k < page.end; ++k) {
+    if (k == page.split) out += "</div><div>";
     put_year(out, history[k], kFirstAge + static_cast<int>(k));
   }
-  if (left == history.size()) out += "</div><div>";
-  out += "</div></div></section>\n";
+  if (page.split == page.end) out += "</div><div>";
+  out += "</div></div>\n";
 }
 
 // "synthra character, age 24": the program that made the sheet, and the age.
@@ -591,9 +579,10 @@ std::string kind_of(const Character& c) {
 }
 
 // The header of every page after the front, by which loose pages of a
-// party are told apart: the Handle line, the role, the age and the page.
+// party are told apart: the Handle line, the role, the age and the page,
+// "page 3 of 3".
 void put_running_header(std::string& out, const Character& c,
-                        std::string_view name) {
+                        std::string_view name, std::size_t page, std::size_t pages) {
   out += "<div class=\"running\"><strong>";
   put_handle(out, name);
   out += "</strong><span>";
@@ -604,7 +593,8 @@ void put_running_header(std::string& out, const Character& c,
   } else {
     put_escaped(out, kind_of(c));
   }
-  out += "</span><span>page 2</span></div>";
+  out += "</span><span>page " + std::to_string(page) + " of " + std::to_string(pages) +
+         "</span></div>";
 }
 
 void put_front(std::string& out, const Character& c, std::string_view name) {
@@ -632,11 +622,24 @@ void put_front(std::string& out, const Character& c, std::string_view name) {
   out += "</div>\n";
 }
 
+// A page of the back, its running header atop it.
+void open_back_page(std::string& out, const Character& c, std::string_view name,
+                    std::size_t page, std::size_t pages) {
+  out += "<table class=\"back\"><thead><tr><td>";
+  put_running_header(out, c, name, page, pages);
+  out += "</td></tr></thead><tbody><tr><td>\n";
+}
+
+void close_back_page(std::string& out) { out += "</td></tr></tbody></table>\n"; }
+
+// The back: the rest of the skills, the look, family and natures, then the
+// history, on as many pages as it needs, each numbered.
 void put_back(std::string& out, const Character& c, std::string_view name) {
   const bool synthra = c.program == Program::synthra;
-  out += "<table class=\"back\"><thead><tr><td>";
-  put_running_header(out, c, name);
-  out += "</td></tr></thead><tbody><tr><td>\n";
+  const std::size_t skills_on_back = c.skills.size() - front_skill_count(c);
+  const std::vector<HistoryPage> parts = history_pages(c, skills_on_back);
+  const std::size_t pages = 1 + parts.size();
+  open_back_page(out, c, name, 2, pages);
   if (synthra) {
     put_more_skills(out, c);
     out += "<div class=\"columns\"><section class=\"keep\"><h2>Look and motivations</h2>\n<dl>";
@@ -648,8 +651,17 @@ void put_back(std::string& out, const Character& c, std::string_view name) {
   } else {
     put_family_section(out, c.family);
   }
-  put_history(out, c.history);
-  out += "</td></tr></tbody></table>\n";
+  bool headed = false;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) {
+      close_back_page(out);
+      open_back_page(out, c, name, k + 2, pages);
+    }
+    const bool first = !headed && (parts[k].begin < parts[k].end || k + 1 == parts.size());
+    put_history_part(out, c.history, parts[k], first);
+    headed = headed || first;
+  }
+  close_back_page(out);
 }
 
 }  // namespace

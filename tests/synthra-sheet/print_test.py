@@ -6,7 +6,8 @@ whole party of characters at once, read back page by page with poppler:
   nature, and fateline histories of every age, prints on at most two pages
   for at least 95% of them and on at most three for any;
 - every page after a character's first starts with the running header (the
-  Handle line, the role, the age and "page 2");
+  Handle line, the role, the age and its own number, "page 3 of 3");
+- the years read in age order across the pages, column by column;
 - a year's heading and its lines stand on the same page;
 - the front holds the fields filled in during play;
 - fateline's front names its history adjustments and has empty boxes for
@@ -108,19 +109,40 @@ def first_line(page):
     return next((line for line in page.split("\n") if line.strip()), "")
 
 
-def running_header_ok(page, character):
+def running_header_ok(page, character, number, pages):
     head = flat(first_line(page))
-    role = flat(character.get("role", ""))
-    return (head.startswith("Handle:") and "page 2" in head and
+    role = " ".join(character.get("role", "").split())
+    return (head.startswith("Handle:") and head.endswith(f"page {number} of {pages}") and
             f"age {character['age']}" in head and role in head)
 
 
-def check_sheet(paper, pages, lines, numbers, character, name):
+def year_headings(pdf):
+    """Each year's heading as (page, left edge, top, age), from the words'
+    boxes: "Age" and then "NN:"."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    found = []
+    for number, page in enumerate(out.split("<page ")[1:], 1):
+        words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)<', page)
+        for (x, y, word), (_, _, after) in zip(words, words[1:]):
+            if word == "Age" and re.fullmatch(r"\d+:", after):
+                found.append((number, float(x), float(y), int(after[:-1])))
+    return found
+
+
+def check_sheet(paper, width, headings, pages, lines, numbers, character, name):
     texts = [flat(pages[n - 1]) for n in numbers]
-    for n in numbers[1:]:
-        check(f"{paper} {name}: page {n} has the running header: "
-              f"{flat(first_line(lines[n - 1]))!r}",
-              running_header_ok(lines[n - 1], character))
+    for k, n in enumerate(numbers[1:], 2):
+        check(f"{paper} {name}: page {n} has the running header of its page {k} "
+              f"of {len(numbers)}: {flat(first_line(lines[n - 1]))!r}",
+              running_header_ok(lines[n - 1], character, k, len(numbers)))
+    # The years read in age order, page after page, each page's left column
+    # before its right, each column down.
+    found = sorted((n, x > width / 2, y, age) for n, x, y, age in headings
+                   if n in numbers)
+    ages = [age for *_, age in found]
+    check(f"{paper} {name}: the years in age order: {ages}",
+          ages == [y["age"] for y in character["history"]])
     front = texts[0]
     for label in PLAY_LABELS:
         check(f"{paper} {name}: the front has {label}", label in front)
@@ -212,6 +234,7 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         pdf = os.path.join(work, f"party-{paper}.pdf")
         print_pdf(sized, pdf)
         pages, lines = page_texts(pdf), page_texts(pdf, layout=True)
+        headings = year_headings(pdf)
         split = sheets_of(lines)
         check(f"{paper}: {len(split)} sheets for {len(characters)} characters",
               len(split) == len(characters))
@@ -224,7 +247,8 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         check(f"{paper}: at least 95% on at most 2 pages", two >= 0.95 * len(counts))
         check(f"{paper}: none on more than 3 pages", max(counts) <= 3)
         for k, (numbers, character) in enumerate(zip(split, characters)):
-            check_sheet(paper, pages, lines, numbers, character, f"character {k}")
+            check_sheet(paper, width, headings, pages, lines, numbers, character,
+                        f"character {k}")
         long_pages = split[-1]
         beyond = words_beyond_margin(pdf, width, long_pages[0], long_pages[-1])
         check(f"{paper}: the long texts stay inside the page: {beyond[:3]}", not beyond)

@@ -76,23 +76,35 @@ TEST(Cards, AFatelineCardNamesOnlyTheStatisticsItsHistoryChanged) {
   }
 }
 
-// A year shows its age and heading; its further lines and the person met
-// stay on the full sheet.
-TEST(Cards, TheHistoryShowsEachYearsHeadingAlone) {
+// A year shows its age, its heading and its lines in few words, a label's
+// value without the label; the person met stays on the full sheet.
+TEST(Cards, EachYearStandsOnALineWithItsDetailInFewWords) {
   Character c = fateline();
   sheet::Year luck;
   luck.heading = "You get lucky";
   luck.lines = {"Make a friend on the force"};
   sheet::Year enemy;
   enemy.heading = "Made an enemy";
+  enemy.lines = {"They are: A former neighbor", "Reason: Theft",
+                 "Your reaction: Clear your name"};
   enemy.has_person = true;
   enemy.person.role = "Bodyguard                (Security)";
-  c.history = {luck, enemy};
-  const std::string text = text_of(card(c));
-  EXPECT_NE(text.find("16 You get lucky 17 Made an enemy"), std::string::npos) << text;
-  EXPECT_NE(text.find("fateline life history, age 18"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Make a friend"), std::string::npos) << text;
+  sheet::Year quiet;
+  quiet.heading = "Nothing happened this year";
+  c.history = {luck, enemy, quiet};
+  const std::string html = card(c);
+  const std::string text = text_of(html);
+  EXPECT_NE(text.find("16 You get lucky: Make a friend on the force 17 Made an enemy: "
+                      "A former neighbor, Theft, Clear your name 18 Nothing happened "
+                      "this year"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("fateline life history, age 19"), std::string::npos) << text;
   EXPECT_EQ(text.find("Bodyguard"), std::string::npos) << text;
+  std::size_t years = 0;
+  for (std::size_t at = html.find("<li>"); at != std::string::npos; at = html.find("<li>", at + 1))
+    ++years;
+  EXPECT_EQ(years, 3u) << "a line each";
 }
 
 TEST(Cards, TheFamilyStandsInOneLine) {

@@ -8,6 +8,7 @@ whole party of characters at once, read back page by page with poppler:
 - every page after a character's first starts with the running header (the
   Handle line, the role, the age and its own number, "page 3 of 3");
 - the years read in age order across the pages, column by column;
+- each page names its character, from the file's name, on its Handle line;
 - a year's heading and its lines stand on the same page;
 - the front holds the fields filled in during play;
 - fateline's front names its history adjustments and has empty boxes for
@@ -130,8 +131,13 @@ def year_headings(pdf):
     return found
 
 
-def check_sheet(paper, width, headings, pages, lines, numbers, character, name):
+def check_sheet(paper, width, headings, pages, lines, numbers, character, name, handle):
     texts = [flat(pages[n - 1]) for n in numbers]
+    # The name, from the file's, on the front's Handle line and atop every
+    # later page.
+    for n in numbers:
+        check(f"{paper} {name}: page {n} names {handle}",
+              f"Handle: {handle}" in flat(lines[n - 1].split("\n\n")[0]))
     for k, n in enumerate(numbers[1:], 2):
         check(f"{paper} {name}: page {n} has the running header of its page {k} "
               f"of {len(numbers)}: {flat(first_line(lines[n - 1]))!r}",
@@ -212,6 +218,10 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         age, nature = 16 + i % 13, players.NATURES[i % 5]
         sheets.append(players.play_synthra(synthra, faketime_lib, work, age, nature,
                                            i, f"synthra-{i:02}"))
+    # The largest: a vampire of age 28 with many pickups, its history on a
+    # third page.
+    sheets.append(players.play_synthra(synthra, faketime_lib, work, 28, "vampire", 1022,
+                                       "vampire-28"))
     for i in range(20):
         sheets.append(players.run_fateline(fateline, faketime_lib, work, 16 + (i * 5) % 13,
                                            i, f"fateline-{i:02}"))
@@ -244,11 +254,14 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         two = sum(1 for n in counts if n <= 2)
         print(f"{paper}: {two} of {len(counts)} characters on at most 2 pages, "
               f"the longest on {max(counts)}", flush=True)
+        # So that a third page's year order and number are checked too.
+        check(f"{paper}: the largest vampire runs on to a third page", counts[65] == 3)
         check(f"{paper}: at least 95% on at most 2 pages", two >= 0.95 * len(counts))
         check(f"{paper}: none on more than 3 pages", max(counts) <= 3)
+        handles = [os.path.basename(s) for s in sheets] + ["long"]
         for k, (numbers, character) in enumerate(zip(split, characters)):
             check_sheet(paper, width, headings, pages, lines, numbers, character,
-                        f"character {k}")
+                        f"character {k}", handles[k])
         long_pages = split[-1]
         beyond = words_beyond_margin(pdf, width, long_pages[0], long_pages[-1])
         check(f"{paper}: the long texts stay inside the page: {beyond[:3]}", not beyond)

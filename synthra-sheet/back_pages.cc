@@ -30,12 +30,11 @@ constexpr double kShortSkillRow = 4.3;
 constexpr double kLongSkillRow = 7.8;
 constexpr double kTableHead = 4.0;
 constexpr double kSiblingRow = 3.9;
-constexpr std::size_t kYearChars = 52;     // a year's line in its column
-constexpr std::size_t kPersonChars = 61;   // a person's traits in the column
+constexpr std::size_t kYearChars = 55;     // a year's line in its column
+constexpr std::size_t kPersonChars = 66;   // a person's traits in the column
 constexpr std::size_t kLookChars = 26;     // a look value beside its term
 constexpr std::size_t kFamilyChars = 58;   // a family line in its column
-constexpr std::size_t kQuirkChars = 29;    // a quirk in a third of the page
-constexpr std::size_t kWideChars = 105;    // a line across the page
+constexpr std::size_t kQuirkChars = 31;    // a quirk in a quarter of the page
 constexpr std::size_t kQuirkColumns = 4;
 
 // The lines a text of `length` characters takes where a line holds `room`.

@@ -327,8 +327,8 @@ void put_condition(std::string& out, const Character& c) {
   put_wound_effect(out, c, kCritical, 1);
   put_wound_effect(out, c, kMortal, kMortalLevels);
   out += "</div>\n<div class=\"play\"><div class=\"tally\">";
-  put_tally(out, c, "BTM", c.stat[BTM]);
-  put_tally(out, c, "Save", c.stat[SAVE]);
+  put_tally(out, c, kStatKeys[BTM], c.stat[BTM]);
+  put_tally(out, c, kStatKeys[SAVE], c.stat[SAVE]);
   put_tally(out, c, "Initiative", initiative(c));
   out += "<div>Cash on hand<span class=\"fill\"></span></div>";
   out += "</div>\n<div class=\"tally\">";

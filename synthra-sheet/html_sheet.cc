@@ -84,6 +84,7 @@ ul { margin: 0; padding-left: 4.5mm; }
 .effect { font-size: 6pt; line-height: 1.15; text-align: center; color: #222;
   border-top: .5px solid #999; padding-top: .2mm; }
 .effect b { white-space: nowrap; }
+.effect .named { display: none; }
 .money div.humanity, .money .cash { display: flex; gap: 1.2mm; align-items: center; }
 .money .fill { display: inline-block; width: 11mm; height: 3.6mm; border-bottom: 1px solid #111; }
 .humanity .track { margin-left: 1mm; white-space: nowrap; }
@@ -124,6 +125,10 @@ dd, li, td, h3, strong, .person { white-space: pre-wrap; }
   body { padding: 0; }
   .sheet { padding: 4mm; margin: 0 0 4mm; }
   .columns { display: block; }
+  .wounds { grid-template-columns: repeat(5, minmax(0, 1fr)); }
+  .effect { grid-column: 1 / -1 !important; text-align: left; }
+  .effect .named { display: inline; font-weight: bold; }
+  .weapons td.ammo { width: auto; }
 }
 )";
 
@@ -138,14 +143,16 @@ constexpr int kMortalLevels = 7;  // the last of kWoundLevels
 // has it: a penalty or a divisor (the result rounded up) of REF, INT and
 // CL, and for a mortal wound a death save each turn.
 struct WoundEffect {
-  std::string_view rule;  // the rule in few words
+  std::string_view levels;  // the levels it is the effect of
+  std::string_view rule;    // the rule in few words
   int penalty = 0;        // taken from REF
   int divisor = 1;        // REF, INT and CL divided by it, rounded up
 };
-constexpr WoundEffect kLight{"no effect"};
-constexpr WoundEffect kSerious{"REF \u22122", 2};
-constexpr WoundEffect kCritical{"REF, INT, CL halved, round up", 0, 2};
-constexpr WoundEffect kMortal{"REF, INT and CL to a third, rounded up; a death save each turn",
+constexpr WoundEffect kLight{"Light", "no effect"};
+constexpr WoundEffect kSerious{"Serious", "REF \u22122", 2};
+constexpr WoundEffect kCritical{"Critical", "REF, INT, CL halved, round up", 0, 2};
+constexpr WoundEffect kMortal{"Mortal 0\u20136",
+                              "REF, INT and CL to a third, rounded up; a death save each turn",
                               0, 3};
 
 // The armour's locations, an SP box each.
@@ -293,11 +300,13 @@ int divided_up(int number, int divisor) {
   return number <= 0 ? number : (number + divisor - 1) / divisor;
 }
 
-// A wound level's effect, and for a synthra character what it leaves of
-// REF, INT and CL.
+// A wound level's effect below the level, named where it stands apart
+// from it (on a narrow screen), and for a synthra character what it leaves
+// of REF, INT and CL.
 void put_wound_effect(std::string& out, const Character& c, const WoundEffect& e,
                       int span) {
   out += "<small class=\"effect\" style=\"grid-column: span " + std::to_string(span) + "\">";
+  put_text(out, "span", std::string(e.levels) + ": ", "named");
   put_escaped(out, e.rule);
   if (c.program == Program::synthra && (e.penalty != 0 || e.divisor != 1)) {
     out += ": ";

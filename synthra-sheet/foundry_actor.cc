@@ -1,6 +1,7 @@
 #include "foundry_actor.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "foundry_ids.h"
@@ -8,6 +9,8 @@
 #include "foundry_skills.h"
 #include "json_sheet.h"
 #include "json_text.h"
+#include "line_reader.h"
+#include "role_names.h"
 
 namespace sheet {
 
@@ -18,6 +21,11 @@ using foundry::ItemSkill;
 // Foundry's own default images for an actor and for an item.
 constexpr std::string_view kActorImage = "icons/svg/mystery-man.svg";
 constexpr std::string_view kItemImage = "icons/svg/item-bag.svg";
+
+constexpr std::string_view kCombatSense = "Combat Sense";
+
+// What a byte that is not UTF-8 shows as in a name: U+FFFD.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // Marks a psychic power, which the system has no kind of skill for.
 constexpr std::string_view kPsychicFlavor = "(psychic)";
@@ -37,36 +45,84 @@ struct Item {
   ItemSkill skill;
   int level = 0;
   bool held = false;  // the character has it
+  std::string id;
 };
 
-// Every default skill, then the character's others in sheet order; a skill
-// the character holds twice (in JSON one may) is one item at its higher
-// level.
+// The level of the skill named `name` among `items`, 0 when missing.
+int level_of(const std::vector<Item>& items, std::string_view name) {
+  for (const Item& item : items)
+    if (item.skill.name == name) return item.level;
+  return 0;
+}
+
+// A name with its ASCII letters in lower case, to compare names by.
+std::string folded(std::string_view name) {
+  std::string out(name);
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
+}
+
+// Before `b` in the order a native actor lists its skills: trained ones
+// first, then by name, letters compared without their case.
+bool listed_before(const Item& a, const Item& b) {
+  const bool a_trained = a.level > 0, b_trained = b.level > 0;
+  if (a_trained != b_trained) return a_trained;
+  return std::pair(folded(a.skill.name), a.skill.name) <
+         std::pair(folded(b.skill.name), b.skill.name);
+}
+
+// Every default skill and the character's others, in the order a native
+// actor lists them. A skill the character holds twice (in JSON one may) is
+// one item at its higher level. The system's skills carry its ids, ours
+// ids drawn from the character's own text; only the first special ability
+// the sheet lists, which synthra lists first as its role's, is the role
+// skill.
 std::vector<Item> items_of(const Character& c) {
   std::vector<Item> items;
   for (int i = 0; i < foundry::kDefaultSkillCount; ++i) {
     const foundry::SystemSkill& s = foundry::kDefaultSkills[i];
-    items.push_back({{std::string(s.name), s.stat, false, false, i}});
+    items.push_back({{std::string(s.name), s.stat, false, false, i, s.id}, 0, false, {}});
   }
+  bool role_found = false;
   for (const Skill& skill : c.skills) {
     ItemSkill found = foundry::item_skill(skill);
     auto same = std::find_if(items.begin(), items.end(), [&](const Item& item) {
       return item.skill.name == found.name;
     });
     if (same == items.end()) {
-      items.push_back({std::move(found), skill.level, true});
+      found.role = found.role && !role_found;
+      role_found = role_found || found.role;
+      items.push_back({std::move(found), skill.level, true, {}});
     } else {
       same->level = same->held ? std::max<int>(same->level, skill.level)
                                : skill.level;
       same->held = true;
     }
   }
+  std::set<std::string> taken;
+  std::size_t own = 0;
+  for (const Item& item : items) {
+    if (item.skill.id.empty()) {
+      ++own;
+    } else {
+      taken.emplace(item.skill.id);
+    }
+  }
+  // The ids come from the character's own JSON, not from its name.
+  std::string seed;
+  write_json(c, 0, seed);
+  const std::vector<std::string> ids = foundry::item_ids(seed, own, taken);
+  std::size_t next = 0;
+  for (Item& item : items)
+    item.id = item.skill.id.empty() ? ids[next++] : std::string(item.skill.id);
+  std::stable_sort(items.begin(), items.end(), listed_before);
   return items;
 }
 
-void write_item(JsonText& out, const Item& item, const std::string& id) {
+void write_item(JsonText& out, const Item& item) {
   out.open_object()
-      .key("_id").text(id)
+      .key("_id").text(item.id)
       .key("name").text(item.skill.name)
       .key("type").text("skill")
       .key("img").text(kItemImage)
@@ -86,7 +142,8 @@ void write_item(JsonText& out, const Item& item, const std::string& id) {
       .close_object();
 }
 
-void write_system(JsonText& out, const Character& c) {
+void write_system(JsonText& out, const Character& c,
+                  const std::vector<Item>& items) {
   out.key("system").open_object().key("stats").open_object();
   int points = 0;
   for (const foundry::SystemStat& s : foundry::kSystemStats) {
@@ -98,7 +155,9 @@ void write_system(JsonText& out, const Character& c) {
         .close_object();
   }
   out.close_object()
-      .key("role").open_object().key("value").text(c.role).close_object()
+      .key("role").open_object()
+      .key("value").text(role_in_one_line(c.role))
+      .close_object()
       .key("age").number(kFirstAge + static_cast<int>(c.history.size()))
       .key("points").number(points)
       .key("humanity").number(c.stat[HUM])
@@ -116,37 +175,95 @@ void write_system(JsonText& out, const Character& c) {
     if (h.last != h.first) out.number(h.last);
     out.close_array().close_object();
   }
-  out.close_object().key("skillsSortedBy").text("Name").close_object();
+  out.close_object().key("skillsSortedBy").text("Name");
+  out.key("sortedSkillIDs").open_array();
+  for (const Item& item : items) out.text(item.id);
+  out.close_array();
+  // Both lines' initiative, and the older line's Awareness roll, add the
+  // Combat Sense level from these two fields, not from the skill item.
+  const int combat_sense = level_of(items, kCombatSense);
+  out.key("skills").open_object()
+      .key("CombatSense").open_object().key("value").number(combat_sense).close_object()
+      .close_object()
+      .key("CombatSenseMod").number(combat_sense)
+      .close_object();
+}
+
+// The members of the actor, after an `_id` when the caller wrote one.
+// There is no `_stats`: the newer cores refuse a file whose core version is
+// newer than theirs and migrate one without it as old data, which a file
+// shaped for the oldest core we write for survives, so leaving it out
+// imports on every core the game system runs on.
+void write_actor(JsonText& out, const Character& c, std::string_view name) {
+  const bool player = c.program == Program::synthra;
+  const std::vector<Item> items = items_of(c);
+  out.key("name").text(name)
+      .key("type").text(player ? "character" : "npc")
+      .key("img").text(kActorImage);
+  write_system(out, c, items);
+  out.key("items").open_array();
+  for (const Item& item : items) write_item(out, item);
+  out.close_array()
+      .key("effects").open_array().close_array()
+      .key("flags").open_object().close_object()
+      .key("prototypeToken").open_object()
+      .key("name").text(name)
+      .key("actorLink").boolean(player);
+  // A player's token is linked to its actor, sees on a scene with vision
+  // and is friendly, as a character the system makes is.
+  if (player) {
+    out.key("sight").open_object().key("enabled").boolean(true).close_object()
+        .key("disposition").number(1);
+  }
+  out.close_object();
 }
 
 }  // namespace
 
 void write_foundry_actor(const Character& c, std::string_view name,
                          std::string& text) {
-  const bool player = c.program == Program::synthra;
-  const std::vector<Item> items = items_of(c);
-  // The ids come from the character's own JSON, not from its name.
-  std::string seed;
-  write_json(c, 0, seed);
-  const std::vector<std::string> ids = foundry::item_ids(seed, items.size());
-
   JsonText out(text);
-  out.open_object()
-      .key("name").text(name)
-      .key("type").text(player ? "character" : "npc")
-      .key("img").text(kActorImage);
-  write_system(out, c);
-  out.key("items").open_array();
-  for (std::size_t i = 0; i < items.size(); ++i) write_item(out, items[i], ids[i]);
-  out.close_array()
-      .key("effects").open_array().close_array()
-      .key("flags").open_object().close_object()
-      .key("prototypeToken").open_object()
-      .key("name").text(name)
-      .key("actorLink").boolean(player)
-      .close_object()
-      .close_object();
+  out.open_object();
+  write_actor(out, c, name);
+  out.close_object();
   text += '\n';
+}
+
+void write_pack_actor(const Character& c, std::string_view name,
+                      std::string_view id, std::string& text) {
+  JsonText out = JsonText::one_line(text);
+  out.open_object().key("_id").text(id);
+  write_actor(out, c, name);
+  out.close_object();
+  text += '\n';
+}
+
+std::string actor_name(std::string_view text) {
+  std::string name;
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char ch = static_cast<unsigned char>(text[at]);
+    // A UTF-8 sequence is never the start of a longer one, so the first
+    // length that reads as text is its own.
+    std::size_t length = ch < 0x80 ? 1 : 0;
+    for (std::size_t n = 2; ch >= 0x80 && n <= 4 && length == 0; ++n)
+      if (at + n <= text.size() && text_fault(text.substr(at, n)).empty())
+        length = n;
+    const std::string_view one = text.substr(at, std::max<std::size_t>(length, 1));
+    const bool control = ch < 0x20 || ch == 0x7F ||
+                         (ch == 0xC2 && length == 2 &&
+                          static_cast<unsigned char>(one[1]) < 0xA0);
+    if (length == 0) {
+      name += kReplacement;
+    } else if (control) {
+      name += ' ';
+    } else {
+      name += one;
+    }
+    at += one.size();
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') + 1 - first);
 }
 
 std::string actor_name_of_file(std::string_view path) {
@@ -157,7 +274,7 @@ std::string actor_name_of_file(std::string_view path) {
       name.remove_suffix(ending.size());
       break;
     }
-  return name.empty() ? std::string(kUnnamedActor) : std::string(name);
+  return actor_name(name);
 }
 
 }  // namespace sheet

@@ -7,6 +7,7 @@
 #include "json_fields.h"
 #include "lines.h"
 #include "psychic_categories.h"
+#include "role_names.h"
 
 namespace sheet {
 
@@ -110,7 +111,7 @@ void put_all_stats(std::string& out, const Character& c) {
 // The role, the money and the wage.
 void put_role_line(std::string& out, const Character& c) {
   open_line(out, "role", "Role");
-  put_escaped(out, c.role);
+  put_escaped(out, role_in_one_line(c.role));
   out += kSeparator;
   put_text(out, "b", "Eurobucks", "label");
   out += ' ';

@@ -9,6 +9,7 @@
 #include "json_fields.h"
 #include "lines.h"
 #include "psychic_categories.h"
+#include "role_names.h"
 
 namespace sheet {
 
@@ -477,7 +478,7 @@ void put_running_header(std::string& out, const Character& c,
   out += "</strong><span>";
   if (c.program == Program::synthra) {
     out += "Role: ";
-    put_text(out, "strong", c.role);
+    put_text(out, "strong", role_in_one_line(c.role));
     out += " · age " + std::to_string(age_of(c));
   } else {
     put_escaped(out, kind_of(c));
@@ -494,7 +495,7 @@ void put_front(std::string& out, const Character& c, std::string_view name) {
   out += "</div></header>\n";
   if (synthra) {
     out += "<p class=\"role\">Role: ";
-    put_text(out, "strong", c.role);
+    put_text(out, "strong", role_in_one_line(c.role));
     out += "</p>\n";
     put_stats(out, c);
   } else {

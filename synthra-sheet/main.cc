@@ -51,7 +51,9 @@ const char* const kHelp =
     "\n"
     "With no FILE, or when FILE is -, reads standard input. Every input is\n"
     "read before anything is written: a bad input writes nothing, reports\n"
-    "the file and line on standard error and ends with status 1.\n";
+    "the file and line on standard error and ends with status 1. An actor\n"
+    "is never nameless: a blank NAME, or a file name that leaves none, is\n"
+    "refused with status 2.\n";
 
 // Why --foundry takes one input of one character.
 const char* const kOneCharacter =
@@ -260,6 +262,8 @@ int main(int argc, char** argv) {
         if (!sheet::text_fault(optarg).empty() ||
             std::strchr(optarg, '\t') != nullptr)
           return usage_error("--name: expected one line of UTF-8 text");
+        if (sheet::actor_name(optarg).empty())
+          return usage_error("--name: a name of nothing but spaces");
         actor_name = optarg;
         break;
       case 'h':
@@ -304,10 +308,20 @@ int main(int argc, char** argv) {
   if (foundry && inputs.size() > 1) return usage_error(kOneCharacter);
   if (actor_name != nullptr && inputs.size() > 1)
     return usage_error("--name names the one character of one input");
-  const std::string name =
-      actor_name != nullptr ? actor_name
-      : inputs[0] == "-"    ? std::string(sheet::kUnnamedActor)
-                            : shown_name(sheet::actor_name_of_file(inputs[0]));
+  // An actor's name: --name, the input's file name, or for standard input
+  // "Unnamed"; never a blank one.
+  auto actor_name_of = [&](const std::string& input) {
+    return actor_name != nullptr ? sheet::actor_name(actor_name)
+           : input == "-"        ? std::string(sheet::kUnnamedActor)
+                                 : sheet::actor_name_of_file(input);
+  };
+  if (foundry)
+    for (const std::string& input : inputs)
+      if (actor_name_of(input).empty())
+        return usage_error(shown_name(input) +
+                           ": the file's name leaves its actor no name; give "
+                           "one with --name or rename the file");
+  const std::string name = actor_name_of(inputs[0]);
 
   const std::string shown_output =
       output != nullptr ? shown_name(output) : "the output";
@@ -348,9 +362,7 @@ int main(int argc, char** argv) {
     // A printed character is named as its actor file would be; one read
     // from standard input keeps a blank to write its name on.
     const std::string printed_name =
-        actor_name != nullptr ? actor_name
-        : name == "-"         ? std::string()
-                              : shown_name(sheet::actor_name_of_file(name));
+        name == "-" && actor_name == nullptr ? std::string() : actor_name_of(name);
     std::string error;
     std::FILE* stream = open_input(name, shown, error);
     if (stream == nullptr) return give_up(error);

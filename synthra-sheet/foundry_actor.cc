@@ -9,7 +9,6 @@
 #include "foundry_skills.h"
 #include "json_sheet.h"
 #include "json_text.h"
-#include "line_reader.h"
 #include "role_names.h"
 
 namespace sheet {
@@ -24,8 +23,45 @@ constexpr std::string_view kItemImage = "icons/svg/item-bag.svg";
 
 constexpr std::string_view kCombatSense = "Combat Sense";
 
-// What a byte that is not UTF-8 shows as in a name: U+FFFD.
+// What bytes that are not UTF-8 show as in a name: U+FFFD.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The character that starts `text`: its length and whether it is one, or
+// when it is not, the length of the bytes one U+FFFD stands for (the
+// longest start of a sequence that could still have been a character, as
+// Unicode and every browser's decoder count them).
+struct Utf8Sequence {
+  std::size_t length;
+  bool valid;
+};
+Utf8Sequence utf8_sequence(std::string_view text) {
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {1, true};
+  // The continuation bytes a lead takes, and the range of the first.
+  std::size_t needed = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, false};
+  }
+  std::size_t length = 1;
+  for (; length <= needed && length < text.size(); ++length) {
+    const unsigned char next = static_cast<unsigned char>(text[length]);
+    if (next < low || next > high) break;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {length, length == needed + 1};
+}
 
 // Marks a psychic power, which the system has no kind of skill for.
 constexpr std::string_view kPsychicFlavor = "(psychic)";
@@ -241,25 +277,19 @@ void write_pack_actor(const Character& c, std::string_view name,
 std::string actor_name(std::string_view text) {
   std::string name;
   for (std::size_t at = 0; at < text.size();) {
-    const unsigned char ch = static_cast<unsigned char>(text[at]);
-    // A UTF-8 sequence is never the start of a longer one, so the first
-    // length that reads as text is its own.
-    std::size_t length = ch < 0x80 ? 1 : 0;
-    for (std::size_t n = 2; ch >= 0x80 && n <= 4 && length == 0; ++n)
-      if (at + n <= text.size() && text_fault(text.substr(at, n)).empty())
-        length = n;
-    const std::string_view one = text.substr(at, std::max<std::size_t>(length, 1));
-    const bool control = ch < 0x20 || ch == 0x7F ||
-                         (ch == 0xC2 && length == 2 &&
-                          static_cast<unsigned char>(one[1]) < 0xA0);
-    if (length == 0) {
+    const Utf8Sequence next = utf8_sequence(text.substr(at));
+    const unsigned char first = static_cast<unsigned char>(text[at]);
+    const bool control = first < 0x20 || first == 0x7F ||
+                         (first == 0xC2 && next.valid &&
+                          static_cast<unsigned char>(text[at + 1]) < 0xA0);
+    if (!next.valid) {
       name += kReplacement;
     } else if (control) {
       name += ' ';
     } else {
-      name += one;
+      name += text.substr(at, next.length);
     }
-    at += one.size();
+    at += next.length;
   }
   const std::size_t first = name.find_first_not_of(' ');
   if (first == std::string::npos) return {};

@@ -45,8 +45,12 @@
 
   window.synthraRenderSheet = (text, name, options) =>
     runSheetTool(text, options && options.cards ? ['--html', '--cards'] : ['--html']);
-  // The actor is named after the sheet's file.
-  window.synthraFoundryFile = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
+  // The actor file of the sheet whose file is named `fileName`, as
+  // synthra-sheet names an actor after its file; for a crowd's member,
+  // named `name`.
+  window.synthraFoundryFile = (text, fileName) =>
+    runOnFiles([{ name: '/' + fileName, text }], ['--foundry']);
+  window.synthraFoundryActor = (text, name) => runSheetTool(text, ['--foundry', '--name', name]);
   window.synthraSheetJson = (text) => runSheetTool(text, ['--json']);
   // A crowd's sheets, [{name, text}]: their cards, each headed with its
   // name, and their JSON, in one array.

@@ -195,7 +195,12 @@ TEST(FoundryActor, NameComesFromTheFileNameWithoutFoldersOrEnding) {
       {"Rex.txt.json", "Rex.txt"}, {"sheets/", ""},
       {".json", ".json"},        {" Rex .txt", "Rex"},
       {"a/\x7f\x01.txt", ""},   {"R\xc3\xa9x\xc3", "R\xc3\xa9x\xef\xbf\xbd"},
-      {"R\xc2\x9bx", "R x"},     {"\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd"},
+      {"R\xc2\x9bx", "R x"},
+      // One U+FFFD for each longest start of a character, as browsers
+      // decode: a cut three-byte character is one, a surrogate three.
+      {"\xe2\x82", "\xef\xbf\xbd"},  {"a\xe2\x82\xe2\x82\xac!", "a\xef\xbf\xbd\xe2\x82\xac!"},
+      {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"\xf0\x9f\x98", "\xef\xbf\xbd"},  {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(sheet::actor_name_of_file(c.path), c.name) << c.path;

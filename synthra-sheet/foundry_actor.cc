@@ -91,21 +91,31 @@ int level_of(const std::vector<Item>& items, std::string_view name) {
   return 0;
 }
 
-// A name with its ASCII letters in lower case, to compare names by.
-std::string folded(std::string_view name) {
-  std::string out(name);
-  for (char& ch : out)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return out;
+// What orders an item as a native actor lists its skills: trained ones
+// first, then by name, letters compared without their case (the name as
+// it is parts two that differ only in case).
+std::string order_key(const Item& item) {
+  std::string key(1, item.level > 0 ? '0' : '1');
+  for (char ch : item.skill.name)
+    key += ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  key += '\0';
+  key += item.skill.name;
+  return key;
 }
 
-// Before `b` in the order a native actor lists its skills: trained ones
-// first, then by name, letters compared without their case.
-bool listed_before(const Item& a, const Item& b) {
-  const bool a_trained = a.level > 0, b_trained = b.level > 0;
-  if (a_trained != b_trained) return a_trained;
-  return std::pair(folded(a.skill.name), a.skill.name) <
-         std::pair(folded(b.skill.name), b.skill.name);
+// `items` in the order a native actor lists them; their names differ.
+std::vector<Item> in_listed_order(std::vector<Item> items) {
+  std::vector<std::string> keys;
+  std::vector<std::size_t> order;
+  for (const Item& item : items) {
+    order.push_back(keys.size());
+    keys.push_back(order_key(item));
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<Item> listed;
+  for (std::size_t at : order) listed.push_back(std::move(items[at]));
+  return listed;
 }
 
 // Every default skill and the character's others, in the order a native
@@ -152,8 +162,7 @@ std::vector<Item> items_of(const Character& c) {
   std::size_t next = 0;
   for (Item& item : items)
     item.id = item.skill.id.empty() ? ids[next++] : std::string(item.skill.id);
-  std::stable_sort(items.begin(), items.end(), listed_before);
-  return items;
+  return in_listed_order(std::move(items));
 }
 
 void write_item(JsonText& out, const Item& item) {

@@ -20,7 +20,7 @@ void ModuleWriter::start_input(std::string name) {
 
 void ModuleWriter::add(const Character& character, std::string_view) {
   if (++count_ == 1) {
-    first_ = character;
+    first_ = std::make_unique<Character>(character);
     return;
   }
   add_first(name_ + " 1");

@@ -2,7 +2,7 @@
 // of one Foundry VTT module, written as its zip archive once all are read.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,7 +29,7 @@ class ModuleWriter : public Writer {
   void add_first(std::string_view name);
   FoundryModule module_;
   std::string name_;
-  std::optional<Character> first_;
+  std::unique_ptr<Character> first_;
   int count_ = 0;
   std::string error_;
 };

@@ -13,8 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-missing g++ cmake make libgtest-dev faketime git file dpkg-dev lintian \
-  nlohmann-json3-dev python3 python3-jsonschema chromium poppler-utils \
+tools/install-missing g++ cmake make pkg-config libgtest-dev faketime git file dpkg-dev lintian \
+  nlohmann-json3-dev libzip-dev unzip python3 python3-jsonschema chromium poppler-utils \
   emscripten node-acorn bash-completion
 
 # The package's archive takes the modes of the files CPack writes.

@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 work=${BENCH_DIR:-$root/build-bench}
 
-"$root/tools/install-missing" g++ cmake make time faketime nlohmann-json3-dev
+"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev time faketime nlohmann-json3-dev
 
 . "$here/common.sh"
 

@@ -20,7 +20,7 @@ root=$(dirname "$here")
 work=${BENCH_DIR:-$root/build-bench}
 
 # -- Tools, installed only when missing ------------------------------------
-"$root/tools/install-missing" g++ cmake make valgrind strace time faketime
+"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev valgrind strace time faketime
 
 . "$here/common.sh"
 

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 work=${BENCH_DIR:-$root/build-bench}
 
-"$root/tools/install-missing" g++ cmake make faketime nlohmann-json3-dev emscripten node-acorn \
+"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev faketime nlohmann-json3-dev emscripten node-acorn \
   chromium python3
 
 . "$here/common.sh"

@@ -17,6 +17,7 @@
 
 #include "console.h"
 #include "convert.h"
+#include "foundry_module.h"
 #include "member.h"
 #include "names.h"
 #include "options.h"
@@ -58,7 +59,8 @@ std::vector<std::string> given_names(const CrowdOptions& options) {
   const bool read = read_names(stream, options.count, names, error);
   std::fclose(stream);
   if (!read) fail_run((options.names_file + ": " + error).c_str());
-  std::unordered_set<std::string> files = {"crowd.tsv", "cards.html", "crowd.json"};
+  std::unordered_set<std::string> files = {"crowd.tsv", "cards.html", "crowd.json",
+                                           kModuleFile};
   for (const std::string& name : names) {
     if (!files.insert(file_of(name)).second) {
       fail_run((options.names_file + ": the name " + name +
@@ -140,6 +142,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> names =
       options.names_file.empty() ? std::vector<std::string>() : given_names(options);
 
+  for (const std::string& asked : options.outputs) {
+    if (asked == "foundry" && sheet::module_id_of(module_title_of(folder)).empty()) {
+      fail_run(("the folder " + folder + " gives the Foundry VTT module no id: "
+                "name it with a letter or digit").c_str());
+    }
+  }
   const std::string made = make_folder(folder);
   if (!made.empty()) fail_run(made.c_str());
   if (chdir(folder.c_str()) != 0) {
@@ -150,7 +158,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<CrowdOutput>> outputs;
   for (const OutputKind& kind : kOutputs) {
     for (const std::string& asked : options.outputs) {
-      if (asked == kind.option) outputs.push_back(kind.make());
+      if (asked == kind.option) outputs.push_back(kind.make(folder));
     }
   }
   GrowingFile list("crowd.tsv");

@@ -8,7 +8,9 @@
 
 #include "convert.h"
 #include "foundry_actor.h"
+#include "foundry_module.h"
 #include "replace_file.h"
+#include "zip_archive.h"
 
 namespace {
 
@@ -40,27 +42,51 @@ class OnePage : public CrowdOutput {
   GrowingFile file_;
 };
 
-// One actor file of each member, named after the member's sheet.
+// One actor file of each member, named after the member's sheet, and one
+// module of them all.
 class ActorFiles : public CrowdOutput {
  public:
+  explicit ActorFiles(const std::string& folder) : module_(module_title_of(folder)) {}
   std::string add(const Member& member, const sheet::Character& c) override {
     std::string text;
     sheet::write_foundry_actor(c, member.name, text);
+    module_.add(c, member.name);
     return write_whole_file(member.file + ".foundry.json", text);
   }
-  std::string finish() override { return {}; }
+  std::string finish() override {
+    std::string bytes, error;
+    if (!sheet::zip_archive(module_.files(), bytes, error)) return kModuleFile + (": " + error);
+    return write_whole_file(kModuleFile, bytes);
+  }
+
+ private:
+  sheet::FoundryModule module_;
 };
 
 }  // namespace
 
 const OutputKind kOutputs[kOutputCount] = {
     {"cards", "also write DIR/cards.html, every member's card to print",
-     [] { return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::cards, "cards.html")); }},
+     [](const std::string&) {
+       return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::cards, "cards.html"));
+     }},
     {"json", "also write DIR/crowd.json, all the sheets in one array",
-     [] { return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::json, "crowd.json")); }},
-    {"foundry", "also write DIR/NAME.foundry.json, Foundry VTT actors",
-     [] { return std::unique_ptr<CrowdOutput>(new ActorFiles); }},
+     [](const std::string&) {
+       return std::unique_ptr<CrowdOutput>(new OnePage(sheet::Format::json, "crowd.json"));
+     }},
+    {"foundry",
+     "also write DIR/NAME.foundry.json, Foundry VTT actors, and\n"
+     "                        DIR/foundry-module.zip, a module of them all",
+     [](const std::string& folder) {
+       return std::unique_ptr<CrowdOutput>(new ActorFiles(folder));
+     }},
 };
+
+std::string module_title_of(const std::string& folder) {
+  std::string_view path = folder;
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  return std::string(path.substr(path.find_last_of('/') + 1));
+}
 
 GrowingFile::~GrowingFile() {
   if (spool_ != nullptr) std::fclose(spool_);

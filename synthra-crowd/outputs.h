@@ -25,8 +25,17 @@ class CrowdOutput {
 struct OutputKind {
   const char* option;  // the long option that asks for it
   const char* help;    // its line of --help
-  std::unique_ptr<CrowdOutput> (*make)();
+  // Makes it for a crowd in the folder named `folder` (the current one).
+  std::unique_ptr<CrowdOutput> (*make)(const std::string& folder);
 };
+
+// The file of the Foundry VTT module that --foundry writes beside the
+// actor files.
+inline constexpr const char* kModuleFile = "foundry-module.zip";
+
+// The title of the crowd's module: the last name of its folder's path, so
+// crowds in different folders install side by side.
+std::string module_title_of(const std::string& folder);
 
 inline constexpr std::size_t kOutputCount = 3;
 extern const OutputKind kOutputs[kOutputCount];

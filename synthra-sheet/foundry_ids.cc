@@ -1,7 +1,6 @@
 #include "foundry_ids.h"
 
 #include <cstdint>
-#include <set>
 
 namespace sheet::foundry {
 
@@ -39,10 +38,11 @@ void put_digits(std::string& id, std::uint64_t value) {
 
 }  // namespace
 
-std::vector<std::string> item_ids(std::string_view seed, std::size_t count) {
+std::vector<std::string> item_ids(std::string_view seed, std::size_t count,
+                                  const std::set<std::string>& already) {
   const std::uint64_t base = digest(seed);
   std::vector<std::string> ids;
-  std::set<std::string> taken;
+  std::set<std::string> taken = already;
   // A draw that repeats an earlier id is passed over for the next one.
   for (std::uint64_t draw = 0; ids.size() < count; ++draw) {
     const std::uint64_t x = mix(base ^ mix(2 * draw));

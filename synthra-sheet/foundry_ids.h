@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace sheet::foundry {
 
 inline constexpr std::size_t kIdLength = 16;
 
-// `count` distinct ids drawn from `seed` (the character's own text): the
-// same seed always gives the same ids in the same order.
-std::vector<std::string> item_ids(std::string_view seed, std::size_t count);
+// `count` distinct ids drawn from `seed` (the character's own text), none
+// of them in `taken`: the same seed and `taken` always give the same ids
+// in the same order.
+std::vector<std::string> item_ids(std::string_view seed, std::size_t count,
+                                  const std::set<std::string>& taken = {});
 
 }  // namespace sheet::foundry

@@ -20,12 +20,14 @@ ItemSkill item_skill(const Skill& skill) {
     if (kDefaultSkills[i].name == name) {
       item.stat = kDefaultSkills[i].stat;
       item.default_index = i;
+      item.id = kDefaultSkills[i].id;
       return item;
     }
   for (const SystemSkill& s : kRoleSkills)
     if (s.name == name) {
       item.stat = s.stat;
       item.role = true;
+      item.id = s.id;
       return item;
     }
   item.stat = stat_of_tag(skill.category);

@@ -11,11 +11,14 @@
 
 namespace sheet::foundry {
 
-// A skill the game system knows, spelt as it spells it, and the statistic
-// it goes with ("" for none).
+// A skill the game system knows, spelt as it spells it, the statistic it
+// goes with ("" for none), and the id its skill pack gives it: the system
+// keys the bonuses of cyberware and chips by that id, so an item of the
+// skill must carry it.
 struct SystemSkill {
   std::string_view name;
   std::string_view stat;
+  std::string_view id;
 };
 
 // The system's nine statistics, in its order, each with the statistic of
@@ -33,54 +36,110 @@ static_assert(std::size(kSystemStats) == kPrimaryStats);
 // The skills every new actor holds, in the system's order (by statistic).
 inline constexpr int kDefaultSkillCount = 90;
 inline constexpr SystemSkill kDefaultSkills[kDefaultSkillCount] = {
-    {"Personal Grooming", "attr"}, {"Wardrobe & Style", "attr"},
-    {"Endurance", "bt"}, {"Strength Feat", "bt"}, {"Swimming", "bt"},
-    {"Interrogation", "cool"}, {"Intimidate", "cool"}, {"Oratory", "cool"},
-    {"Resist Torture/Drugs", "cool"}, {"Streetwise", "cool"},
-    {"Human Perception", "emp"}, {"Interview", "emp"}, {"Leadership", "emp"},
-    {"Perform", "emp"}, {"Persuasion & Fast Talk", "emp"},
-    {"Seduction", "emp"}, {"Social", "emp"},
-    {"Accounting", "int"}, {"Anthropology", "int"},
-    {"Awareness/Notice", "int"}, {"Biology", "int"}, {"Botany", "int"},
-    {"Chemistry", "int"}, {"Composition", "int"},
-    {"Diagnose Illness", "int"}, {"Education & General Knowledge", "int"},
-    {"Gamble", "int"}, {"Geology", "int"}, {"Hide/Evade", "int"},
-    {"History", "int"}, {"Library Search", "int"}, {"Mathematics", "int"},
-    {"Physics", "int"}, {"Programming", "int"}, {"Shadow/Track", "int"},
-    {"Stock Market", "int"}, {"System Knowledge", "int"},
-    {"Teaching", "int"}, {"Wilderness Survival", "int"}, {"Zoology", "int"},
-    {"Archery", "ref"}, {"Athletics", "ref"}, {"Brawling", "ref"},
-    {"Dance", "ref"}, {"Dodge & Escape", "ref"}, {"Driving", "ref"},
-    {"Fencing", "ref"}, {"Handgun", "ref"}, {"Heavy Weapons", "ref"},
-    {"Martial Arts: Aikido", "ref"}, {"Martial Arts: Animal Kung Fu", "ref"},
-    {"Martial Arts: Boxing", "ref"}, {"Martial Arts: Capoeira", "ref"},
-    {"Martial Arts: Choi Li Fut", "ref"}, {"Martial Arts: Judo", "ref"},
-    {"Martial Arts: Karate", "ref"}, {"Martial Arts: Savate", "ref"},
-    {"Martial Arts: Tae Kwon Do", "ref"},
-    {"Martial Arts: Thai Kickboxing", "ref"},
-    {"Martial Arts: Wrestling", "ref"}, {"Melee", "ref"},
-    {"Motorcycle", "ref"}, {"Operate Heavy Machinery", "ref"},
-    {"Pilot: Dirigible", "ref"}, {"Pilot: Fixed Wing", "ref"},
-    {"Pilot: Gyro", "ref"}, {"Pilot: Vectored Thrust Vehicle", "ref"},
-    {"Rifle", "ref"}, {"Stealth", "ref"}, {"Submachinegun", "ref"},
-    {"AV Tech", "tech"}, {"Aero Tech", "tech"}, {"Basic Tech", "tech"},
-    {"Cryotank Operation", "tech"}, {"CyberTech", "tech"},
-    {"Cyberdeck Design", "tech"}, {"Demolitions", "tech"},
-    {"Disguise", "tech"}, {"Electronic Security", "tech"},
-    {"Electronics", "tech"}, {"First Aid", "tech"}, {"Forgery", "tech"},
-    {"Gyro Tech", "tech"}, {"Paint or Draw", "tech"},
-    {"Pharmaceuticals", "tech"}, {"Photo & Film", "tech"},
-    {"Pick Lock", "tech"}, {"Pick Pocket", "tech"},
-    {"Play Instrument", "tech"}, {"Weaponsmith", "tech"},
+    {"Personal Grooming", "attr", "BfsJtNHg1rAIgAev"},
+    {"Wardrobe & Style", "attr", "Fzmxyqm5SJhnkhFR"},
+    {"Endurance", "bt", "ffkUpbGCBuGFr75q"},
+    {"Strength Feat", "bt", "YN2g1fSSqYVPJej0"},
+    {"Swimming", "bt", "VP45FA534hCM3PdM"},
+    {"Interrogation", "cool", "fuNxSa7eVME1k9C3"},
+    {"Intimidate", "cool", "6MnKnewhYaiaWjUK"},
+    {"Oratory", "cool", "fE28aqLFDyHmDgYU"},
+    {"Resist Torture/Drugs", "cool", "svx86NhUYhqVlLNw"},
+    {"Streetwise", "cool", "qMP523mVqJxhg3D6"},
+    {"Human Perception", "emp", "4ylTN4krm7fhMYJv"},
+    {"Interview", "emp", "2E3HjGR4mpZ9JvSb"},
+    {"Leadership", "emp", "S42KM8v8jicHpZ7P"},
+    {"Perform", "emp", "4w7nTNd7RhdcbOu4"},
+    {"Persuasion & Fast Talk", "emp", "35jlHqImFeL7raFt"},
+    {"Seduction", "emp", "WotYfaW9pqhl7S6N"},
+    {"Social", "emp", "V67rpMxivHDlXVaP"},
+    {"Accounting", "int", "2PPqkzLtIHq4M4CX"},
+    {"Anthropology", "int", "cEkurqZkCBf5tcfw"},
+    {"Awareness/Notice", "int", "jBfPdSDGwvIEq66p"},
+    {"Biology", "int", "1wk36QfemxoUrv8w"},
+    {"Botany", "int", "vdzNPfVX5f6tuSdv"},
+    {"Chemistry", "int", "vHt5AnwETpWCVXZu"},
+    {"Composition", "int", "TH0eD2RtuS82FnlV"},
+    {"Diagnose Illness", "int", "KAD6GBbuPl3lwFJt"},
+    {"Education & General Knowledge", "int", "8gHJI17zyBiBuwp5"},
+    {"Gamble", "int", "4zY4Vu27ewxGP9Bf"},
+    {"Geology", "int", "F0rJbDVwYHsdajJd"},
+    {"Hide/Evade", "int", "2XH4RXV6eJsxoald"},
+    {"History", "int", "rE9y0VP69MW03CqA"},
+    {"Library Search", "int", "rx5UxqZNiEgTspKk"},
+    {"Mathematics", "int", "07VLrqRBJMQH1z1z"},
+    {"Physics", "int", "8yMPXl1XrGc5DWrh"},
+    {"Programming", "int", "Q5Nq1XC0IFHU9Az8"},
+    {"Shadow/Track", "int", "VYOhfX3Ksq19fKov"},
+    {"Stock Market", "int", "8B6NrDBYH64DlIUz"},
+    {"System Knowledge", "int", "7j6LqZw4yDurBO1c"},
+    {"Teaching", "int", "HOA3XTsjqpVxWZza"},
+    {"Wilderness Survival", "int", "ankn6gB6NS5MbGfj"},
+    {"Zoology", "int", "Gy7bs7ngnqLTSvnN"},
+    {"Archery", "ref", "aHJuJ7WvkUOmCyVo"},
+    {"Athletics", "ref", "gULme1P5CR8rXXIh"},
+    {"Brawling", "ref", "i8qoUwZ5jI9KAZeK"},
+    {"Dance", "ref", "F5QisKOGQp77I964"},
+    {"Dodge & Escape", "ref", "IWAr3E5vpS8qFzZS"},
+    {"Driving", "ref", "NppBZfDGn1X1K0r9"},
+    {"Fencing", "ref", "Ft49pPt6Fu3rpQJq"},
+    {"Handgun", "ref", "3XW0cvJwEaj7w33x"},
+    {"Heavy Weapons", "ref", "gqlDxwD8yGDBGxFt"},
+    {"Martial Arts: Aikido", "ref", "oeXfrhKtdtuxn5dx"},
+    {"Martial Arts: Animal Kung Fu", "ref", "x5mxWMFyRWHg5lEV"},
+    {"Martial Arts: Boxing", "ref", "g75H0sMFUSaRIXfe"},
+    {"Martial Arts: Capoeira", "ref", "hJsbE1MGbFpY4lyi"},
+    {"Martial Arts: Choi Li Fut", "ref", "4DcaO3UAAv2wJE50"},
+    {"Martial Arts: Judo", "ref", "U7lhKboDQnnytPIe"},
+    {"Martial Arts: Karate", "ref", "JtA82aiEfaiKgkt4"},
+    {"Martial Arts: Savate", "ref", "ZCnRa590mHEV6UBX"},
+    {"Martial Arts: Tae Kwon Do", "ref", "E8XJt0vAzvlOspLU"},
+    {"Martial Arts: Thai Kickboxing", "ref", "jgvFY5BWVsanP0md"},
+    {"Martial Arts: Wrestling", "ref", "GZtVOGgtxv8CCuuz"},
+    {"Melee", "ref", "2s2SKbYKsvtki3TO"},
+    {"Motorcycle", "ref", "GqEJ5WAwvYSJ6U0j"},
+    {"Operate Heavy Machinery", "ref", "Uqm8bRDpVh3sSdZt"},
+    {"Pilot: Dirigible", "ref", "HQ4kR8fP3Itquse6"},
+    {"Pilot: Fixed Wing", "ref", "lEo2rOVOOSIl3np3"},
+    {"Pilot: Gyro", "ref", "R4dTcTyZSnF7Gph2"},
+    {"Pilot: Vectored Thrust Vehicle", "ref", "bwhkDu4H6STAvNVA"},
+    {"Rifle", "ref", "G1ZOnTj4dXFQUYFg"},
+    {"Stealth", "ref", "NUtXBg1TOq49mgnj"},
+    {"Submachinegun", "ref", "OQQiLYJCPeqtyPJ1"},
+    {"AV Tech", "tech", "TFWtoRtYFaqD0dvl"},
+    {"Aero Tech", "tech", "bpUt85R2vBMGy9Rx"},
+    {"Basic Tech", "tech", "JCPoKgTMWUbOhJXI"},
+    {"Cryotank Operation", "tech", "0STIaPbLnIJ3mYln"},
+    {"CyberTech", "tech", "Pg1Pb6bQCGSgI2xc"},
+    {"Cyberdeck Design", "tech", "nxLMtbuRZPYcnasG"},
+    {"Demolitions", "tech", "aMpWKwdKl1m4k9Py"},
+    {"Disguise", "tech", "Ntu1h5bXoRl9O8M9"},
+    {"Electronic Security", "tech", "lmLab0Y2Ao3oTyP1"},
+    {"Electronics", "tech", "SeJfW93RvzORatnw"},
+    {"First Aid", "tech", "IU0oTzMUQdKFEhBS"},
+    {"Forgery", "tech", "KceQaX1FLMvIwXig"},
+    {"Gyro Tech", "tech", "GKEJdLRhg1TUeWbm"},
+    {"Paint or Draw", "tech", "Q9aGl9B0gfcUykCh"},
+    {"Pharmaceuticals", "tech", "Vp6Yg5T618CrvzgK"},
+    {"Photo & Film", "tech", "dyNSfYL70wvvvFKr"},
+    {"Pick Lock", "tech", "my9IJnLduVckYLwg"},
+    {"Pick Pocket", "tech", "SeOltIy7UECT9wZq"},
+    {"Play Instrument", "tech", "f9JsVi0JgYzpitgf"},
+    {"Weaponsmith", "tech", "CEdR7X6uk8OsUW8M"},
 };
 
 // The role skills the system knows.
 inline constexpr SystemSkill kRoleSkills[] = {
-    {"Authority", "cool"}, {"Charismatic Leadership", "cool"},
-    {"Combat Sense", ""},  {"Credibility", "int"},
-    {"Family", "int"},     {"Interface", "int"},
-    {"Jury Rig", ""},      {"Medical Tech", ""},
-    {"Resources", "int"},  {"Streetdeal", "cool"},
+    {"Authority", "cool", "cFbpX0cI7tul6k9q"},
+    {"Charismatic Leadership", "cool", "rCQBUb65uJo0Zng5"},
+    {"Combat Sense", "", "BjBZ8zc7wh52MSwK"},
+    {"Credibility", "int", "Qmjux0msvvUVtcXL"},
+    {"Family", "int", "o45JzpqLjjMLL7m1"},
+    {"Interface", "int", "sqHlfxm32pNENNFZ"},
+    {"Jury Rig", "", "4Vs8BkzHsnymmTZI"},
+    {"Medical Tech", "", "f1OKKB0bc1RaGdrM"},
+    {"Resources", "int", "Yafgebvct45ZRpxQ"},
+    {"Streetdeal", "cool", "WF501rqiNPl4QPAv"},
 };
 
 // Our skills that the system spells otherwise; every other skill of ours
@@ -141,6 +200,7 @@ struct ItemSkill {
   bool role = false;      // a role skill (a special ability of ours)
   bool psychic = false;
   int default_index = -1;  // its place in kDefaultSkills, or -1
+  std::string_view id;     // the system's id for its skill, or "" for ours
 };
 
 // The item a skill of our sheet becomes: a system skill under the system's
@@ -224,6 +284,29 @@ constexpr bool own_apart() {
   return true;
 }
 
+// Each of the system's ids is 16 letters and digits.
+constexpr bool ids_well_formed() {
+  auto well_formed = [](std::string_view id) {
+    if (id.size() != 16) return false;
+    for (char c : id)
+      if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        return false;
+    return true;
+  };
+  for (const SystemSkill& s : kDefaultSkills)
+    if (!well_formed(s.id)) return false;
+  for (const SystemSkill& s : kRoleSkills)
+    if (!well_formed(s.id)) return false;
+  return true;
+}
+
+constexpr bool ids_apart() {
+  for (const SystemSkill& d : kDefaultSkills)
+    for (const SystemSkill& r : kRoleSkills)
+      if (d.id == r.id) return false;
+  return true;
+}
+
 constexpr bool every_tag_has_a_stat() {
   for (std::string_view tag : kCategories) {
     bool found = false;
@@ -249,5 +332,9 @@ static_assert(skills_check::stats_known());
 static_assert(skills_check::renamed_to_system_skills());
 static_assert(skills_check::own_apart());
 static_assert(skills_check::every_tag_has_a_stat());
+static_assert(skills_check::distinct(kDefaultSkills, [](const SystemSkill& s) { return s.id; }));
+static_assert(skills_check::distinct(kRoleSkills, [](const SystemSkill& s) { return s.id; }));
+static_assert(skills_check::ids_well_formed());
+static_assert(skills_check::ids_apart());
 
 }  // namespace sheet::foundry

@@ -52,12 +52,20 @@ void write_string(std::string_view text, std::string& out) {
 
 JsonText::JsonText(std::string& out, int depth) : out_(out), depth_(depth) {}
 
+JsonText JsonText::one_line(std::string& out) {
+  JsonText text(out);
+  text.one_line_ = true;
+  return text;
+}
+
 void JsonText::indent(std::size_t levels) {
+  if (one_line_) return;
   out_.append(2 * (static_cast<std::size_t>(depth_) + levels), ' ');
 }
 
 void JsonText::next_line() {
-  out_ += open_.back().empty ? "\n" : ",\n";
+  if (!open_.back().empty) out_ += ',';
+  if (!one_line_) out_ += '\n';
   open_.back().empty = false;
   indent(open_.size());
 }
@@ -69,7 +77,7 @@ void JsonText::start_value() {
 JsonText& JsonText::key(std::string_view name) {
   next_line();
   write_string(name, out_);
-  out_ += ": ";
+  out_ += one_line_ ? ":" : ": ";
   return *this;
 }
 
@@ -83,7 +91,7 @@ JsonText& JsonText::open(char bracket) {
 JsonText& JsonText::close(char bracket) {
   const bool empty = open_.back().empty;
   open_.pop_back();
-  if (!empty) {
+  if (!empty && !one_line_) {
     out_ += '\n';
     indent(open_.size());
   }

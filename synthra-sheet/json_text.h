@@ -1,6 +1,7 @@
 // JSON text written as it is produced, laid out as the JSON library's
 // dump(2) lays it out: two spaces a level, one member or element a line,
-// and "{}" and "[]" for empty ones. Nothing is built in memory first, so a
+// and "{}" and "[]" for empty ones; or all on one line, as its dump()
+// lays it out, for files of one document a line. Nothing is built in memory first, so a
 // character costs no tree of values and no second pass.
 #pragma once
 
@@ -17,6 +18,9 @@ class JsonText {
   // first line at the caller's place, every later line indented for that
   // depth.
   explicit JsonText(std::string& out, int depth = 0);
+
+  // Appends to `out` on one line, with no space between the tokens.
+  static JsonText one_line(std::string& out);
 
   // A member's name; its value comes next.
   JsonText& key(std::string_view name);
@@ -46,6 +50,7 @@ class JsonText {
 
   std::string& out_;
   int depth_;
+  bool one_line_ = false;
   // For each open object or array: whether it holds a member yet, and
   // whether it is an array.
   struct Level {

@@ -1,6 +1,7 @@
 // synthra-sheet: converts the sheets synthra and fateline write to JSON,
 // back to the exact sheet text, to one printable HTML page of sheets or of
-// cards, or to an actor file that Foundry VTT imports.
+// cards, or to an actor file that Foundry VTT imports, or a module that
+// brings many actors into it at once.
 //
 // Every input is read whole before anything is written: the output goes to
 // a copy (beside FILE with -o, in the temporary folder for standard output)
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,9 @@
 
 #include "convert.h"
 #include "foundry_actor.h"
+#include "foundry_module.h"
 #include "line_reader.h"
+#include "module_writer.h"
 #include "replace_file.h"
 #include "version.h"
 
@@ -30,7 +34,8 @@ namespace {
 const char* const kUsage =
     "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n"
     "       synthra-sheet --html --cards [--name NAME] [-o FILE] [FILE...]\n"
-    "       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n";
+    "       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n"
+    "       synthra-sheet --foundry-module OUT.zip [--title TEXT] [FILE...]\n";
 
 const char* const kHelp =
     "Reads the character sheets that synthra and fateline write, or their\n"
@@ -43,6 +48,12 @@ const char* const kHelp =
     "                     to a printed page, for the game master's table\n"
     "  -F, --foundry      an actor file for Foundry VTT (cyberpunk2020), of\n"
     "                     the one character of one input\n"
+    "  -M, --foundry-module=OUT.zip\n"
+    "                     a Foundry VTT module of every character of every\n"
+    "                     input, an actor each in one compendium, as a zip\n"
+    "  -T, --title=TEXT   the module's title, and so its id (letters and\n"
+    "                     digits, in lower case, joined by hyphens); by\n"
+    "                     default synthra-characters\n"
     "  -n, --name=NAME    the character's name on an actor file, a printed\n"
     "                     sheet or a card (else the input's file name)\n"
     "  -o, --output=FILE  write to FILE, replaced only once complete\n"
@@ -51,7 +62,10 @@ const char* const kHelp =
     "\n"
     "With no FILE, or when FILE is -, reads standard input. Every input is\n"
     "read before anything is written: a bad input writes nothing, reports\n"
-    "the file and line on standard error and ends with status 1.\n";
+    "the file and line on standard error and ends with status 1. An actor\n"
+    "is never nameless: a blank NAME, or a file name that leaves none, is\n"
+    "refused with status 2. Several characters of one input are actors\n"
+    "\"NAME 1\", \"NAME 2\" and on in a module.\n";
 
 // Why --foundry takes one input of one character.
 const char* const kOneCharacter =
@@ -216,6 +230,8 @@ int main(int argc, char** argv) {
       {"html", no_argument, nullptr, 'H'},
       {"cards", no_argument, nullptr, 'c'},
       {"foundry", no_argument, nullptr, 'F'},
+      {"foundry-module", required_argument, nullptr, 'M'},
+      {"title", required_argument, nullptr, 'T'},
       {"name", required_argument, nullptr, 'n'},
       {"output", required_argument, nullptr, 'o'},
       {"help", no_argument, nullptr, 'h'},
@@ -226,9 +242,11 @@ int main(int argc, char** argv) {
   bool cards = false;
   const char* output = nullptr;
   const char* actor_name = nullptr;
+  const char* module_file = nullptr;
+  const char* title = nullptr;
   opterr = 0;
   int option;
-  while ((option = getopt_long(argc, argv, ":jtHcFo:n:hV", options, nullptr)) !=
+  while ((option = getopt_long(argc, argv, ":jtHcFM:T:o:n:hV", options, nullptr)) !=
          -1) {
     switch (option) {
       case 'j':
@@ -256,11 +274,23 @@ int main(int argc, char** argv) {
         output = optarg;
         break;
       case 'n':
-        if (*optarg == '\0') return usage_error("--name: empty name");
+      case 'T': {
+        const char* what = option == 'n' ? "--name" : "--title";
+        if (*optarg == '\0') return usage_error(std::string(what) + ": empty name");
         if (!sheet::text_fault(optarg).empty() ||
             std::strchr(optarg, '\t') != nullptr)
-          return usage_error("--name: expected one line of UTF-8 text");
-        actor_name = optarg;
+          return usage_error(std::string(what) + ": expected one line of UTF-8 text");
+        if (sheet::actor_name(optarg).empty())
+          return usage_error(std::string(what) + ": a name of nothing but spaces");
+        if (option == 'T' && sheet::module_id_of(optarg).empty())
+          return usage_error("--title: the module's id is made of the title's letters "
+                             "and digits, and it has none");
+        (option == 'n' ? actor_name : title) = optarg;
+        break;
+      }
+      case 'M':
+        if (*optarg == '\0') return usage_error("--foundry-module: empty file name");
+        module_file = optarg;
         break;
       case 'h':
         std::fputs(kUsage, stdout);
@@ -276,10 +306,15 @@ int main(int argc, char** argv) {
       case ':': {  // -o or -n, which take a value, ended the command line
         const bool long_form =
             std::string_view(argv[optind - 1]).substr(0, 2) == "--";
-        if (optopt == 'n')
-          return usage_error(std::string(long_form ? "option --name"
-                                                   : "option -n") +
+        if (optopt == 'n' || optopt == 'T')
+          return usage_error(std::string(long_form ? "option --" : "option -") +
+                             (optopt == 'n' ? (long_form ? "name" : "n")
+                                            : (long_form ? "title" : "T")) +
                              " needs a name");
+        if (optopt == 'M')
+          return usage_error(std::string(long_form ? "option --foundry-module"
+                                                   : "option -M") +
+                             " needs a file name");
         return usage_error(
             std::string(long_form ? "option --output" : "option -o") +
             " needs a file name");
@@ -288,26 +323,50 @@ int main(int argc, char** argv) {
         return usage_error(refused_option(options, argv[optind - 1], optopt));
     }
   }
+  const bool module = module_file != nullptr;
+  if (module && format)
+    return usage_error("choose --foundry-module or one of --json, --text, --html "
+                       "and --foundry");
+  if (title != nullptr && !module)
+    return usage_error("--title goes with --foundry-module");
+  if (module && output != nullptr)
+    return usage_error("--foundry-module names its own file: give no -o");
   if (cards && format != sheet::Format::html)
     return usage_error("option --cards needs --html");
+  if (module) {
+    // The module takes the actor files' format, and writes them its own way.
+    format = sheet::Format::foundry;
+    output = module_file;
+  }
   if (!format) return usage_error("choose --json, --text or --html");
   if (cards) format = sheet::Format::cards;
   std::vector<std::string> inputs(argv + optind, argv + argc);
   if (inputs.empty()) inputs.push_back("-");
-  const bool foundry = *format == sheet::Format::foundry;
+  const bool foundry = *format == sheet::Format::foundry && !module;
   // The formats that print a character's name: the actor file, the
   // printed sheet and the card.
-  const bool named = foundry || *format == sheet::Format::html ||
+  const bool named = *format == sheet::Format::foundry ||
+                     *format == sheet::Format::html ||
                      *format == sheet::Format::cards;
   if (actor_name != nullptr && !named)
     return usage_error("--name goes with --foundry, --html or --cards");
   if (foundry && inputs.size() > 1) return usage_error(kOneCharacter);
   if (actor_name != nullptr && inputs.size() > 1)
     return usage_error("--name names the one character of one input");
-  const std::string name =
-      actor_name != nullptr ? actor_name
-      : inputs[0] == "-"    ? std::string(sheet::kUnnamedActor)
-                            : shown_name(sheet::actor_name_of_file(inputs[0]));
+  // An actor's name: --name, the input's file name, or for standard input
+  // "Unnamed"; never a blank one.
+  auto actor_name_of = [&](const std::string& input) {
+    return actor_name != nullptr ? sheet::actor_name(actor_name)
+           : input == "-"        ? std::string(sheet::kUnnamedActor)
+                                 : sheet::actor_name_of_file(input);
+  };
+  if (*format == sheet::Format::foundry)
+    for (const std::string& input : inputs)
+      if (actor_name_of(input).empty())
+        return usage_error(shown_name(input) +
+                           ": the file's name leaves its actor no name; give "
+                           "one with --name or rename the file");
+  const std::string name = actor_name_of(inputs[0]);
 
   const std::string shown_output =
       output != nullptr ? shown_name(output) : "the output";
@@ -335,7 +394,16 @@ int main(int argc, char** argv) {
     return fail(message);
   };
 
-  const auto writer = sheet::make_writer(*format, inputs.size() > 1, name);
+  sheet::ModuleWriter* module_writer = nullptr;
+  std::unique_ptr<sheet::Writer> writer;
+  if (module) {
+    auto made = std::make_unique<sheet::ModuleWriter>(
+        title != nullptr ? std::string_view(title) : sheet::kDefaultModuleTitle);
+    module_writer = made.get();
+    writer = std::move(made);
+  } else {
+    writer = sheet::make_writer(*format, inputs.size() > 1, name);
+  }
   int characters = 0;
   bool written = true;
   // Moves what the writer holds to the output.
@@ -348,9 +416,8 @@ int main(int argc, char** argv) {
     // A printed character is named as its actor file would be; one read
     // from standard input keeps a blank to write its name on.
     const std::string printed_name =
-        actor_name != nullptr ? actor_name
-        : name == "-"         ? std::string()
-                              : shown_name(sheet::actor_name_of_file(name));
+        name == "-" && actor_name == nullptr ? std::string() : actor_name_of(name);
+    if (module_writer != nullptr) module_writer->start_input(actor_name_of(name));
     std::string error;
     std::FILE* stream = open_input(name, shown, error);
     if (stream == nullptr) return give_up(error);
@@ -371,6 +438,8 @@ int main(int argc, char** argv) {
     return usage_error(kOneCharacter);
   }
   writer->end();
+  if (module_writer != nullptr && !module_writer->error().empty())
+    return give_up(module_writer->error());
   write_pending();
   if (!written) {
     const std::string reason = std::strerror(errno);

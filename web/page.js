@@ -395,9 +395,10 @@
       window.synthraCrowdJson(sheets).then((json) => {
         if (members === page.crowd) offer(el.crowdJson, new Blob([json], { type: 'application/json' }), 'crowd.json');
       }, (e) => console.warn('The JSON could not be made:', e));
-      parts.foundryArchive(members, window.synthraFoundryFile).then((zip) => {
-        if (members === page.crowd) offer(el.crowdFoundry, zip, 'crowd-foundry.zip');
-      }, (e) => console.warn('The Foundry VTT files could not be made:', e));
+      parts.foundryDownload(members, { module: window.synthraCrowdModule, actorFile: window.synthraFoundryActor })
+        .then((made) => {
+          if (members === page.crowd) offer(el.crowdFoundry, made.blob, made.name);
+        }, (e) => console.warn('The Foundry VTT files could not be made:', e));
     }
   }
 

@@ -57,6 +57,8 @@ CASES = [
     ("synthra-sheet --output=party." + TAB, ["--output=party.txt"]),
     # The actor's name is anything: nothing is offered.
     ("synthra-sheet --name pa" + ALL, ["--name", "pa"]),
+    ("synthra-sheet --foundry-module party." + TAB, ["--foundry-module", "party.txt"]),
+    ("synthra-sheet --title pa" + ALL, ["--title", "pa"]),
 ]
 
 

@@ -52,6 +52,10 @@ TEST(CrowdCommandLine, RefusesBadInputWithOneLineAndWritesNothing) {
       {{"--names", "twice.txt", "2"}, 1, "twice.txt: line 2: a name given twice"},
       {{"--names", "slash.txt", "1"}, 1, "slash.txt: line 1: a slash in a name"},
       {{"--names", "clash.txt", "2"}, 1, "clash.txt: the name crowd.tsv gives a file name"},
+      {{"--names", "module.txt", "--foundry", "2"}, 1,
+       "module.txt: the name foundry-module.zip gives a file name"},
+      {{"-o", "\xe6\x9d\xb1\xe4\xba\xac", "--foundry", "2"}, 1,
+       "gives the Foundry VTT module no id: name it with a letter or digit"},
   };
   for (const Case& c : cases) {
     TempDir work;
@@ -61,6 +65,7 @@ TEST(CrowdCommandLine, RefusesBadInputWithOneLineAndWritesNothing) {
     write_file(work / "twice.txt", "Mama Lu\nMama-Lu\n");
     write_file(work / "slash.txt", "a/b\n");
     write_file(work / "clash.txt", "crowd.tsv\nVex\n");
+    write_file(work / "module.txt", "foundry-module.zip\nVex\n");
     const auto before = snapshot(work.path());
     std::string shown;
     for (const std::string& a : c.args) shown += a + " ";

@@ -1,6 +1,7 @@
 // What a crowd writes beside its sheets is what synthra-sheet writes of
-// those sheets: one writer, so the cards, the JSON and the actor files of a
-// member are exactly synthra-sheet's, each named after the member.
+// those sheets: one writer, so the cards, the JSON, the actor files of a
+// member and the module of them all are exactly synthra-sheet's, each
+// actor named after the member.
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ TEST(CrowdOutputs, CardsJsonAndActorFilesAreSynthraSheetsOfTheSheets) {
     std::vector<std::string> args = {"--html", "--cards"};
     args.insert(args.end(), named.begin(), named.end());
     EXPECT_EQ(contents_of(dir + "/cards.html"), sheet_tool(args, "", work.path()).out);
+    // One module of them all, titled after the crowd's folder.
+    std::vector<std::string> module_args = {"--foundry-module", "module.zip", "--title", "npcs"};
+    module_args.insert(module_args.end(), named.begin(), named.end());
+    ASSERT_EQ(sheet_tool(module_args, "", work.path()).status, 0);
+    EXPECT_EQ(contents_of(dir + "/foundry-module.zip"), contents_of(work / "module.zip"));
     // One array of the sheets, valid against the shipped schema.
     std::vector<std::string> json_args = {"--json"};
     json_args.insert(json_args.end(), sheets.begin(), sheets.end());

@@ -192,9 +192,52 @@ TEST(FoundryActor, NameComesFromTheFileNameWithoutFoldersOrEnding) {
   } cases[] = {
       {"Rex", "Rex"},           {"sheets/Rex.json", "Rex"},
       {"/a/b/Rex.txt", "Rex"},  {"Rex.sheet", "Rex.sheet"},
-      {"Rex.txt.json", "Rex.txt"}, {"sheets/", "Unnamed"},
-      {".json", ".json"},
+      {"Rex.txt.json", "Rex.txt"}, {"sheets/", ""},
+      {".json", ".json"},        {" Rex .txt", "Rex"},
+      {"a/\x7f\x01.txt", ""},   {"R\xc3\xa9x\xc3", "R\xc3\xa9x\xef\xbf\xbd"},
+      {"R\xc2\x9bx", "R x"},
+      // One U+FFFD for each longest start of a character, as browsers
+      // decode: a cut three-byte character is one, a surrogate three.
+      {"\xe2\x82", "\xef\xbf\xbd"},  {"a\xe2\x82\xe2\x82\xac!", "a\xef\xbf\xbd\xe2\x82\xac!"},
+      {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"\xf0\x9f\x98", "\xef\xbf\xbd"},  {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(sheet::actor_name_of_file(c.path), c.name) << c.path;
+}
+
+// The system's skills carry its packs' ids, by which its cyberware and
+// chips give their bonuses; ours carry ids of their own.
+TEST(FoundryActor, SystemSkillsCarryThePacksIds) {
+  sheet::Character c;
+  c.role = "Solo                    (Core)";
+  c.skills = {{"SPEC", "Combat Sense", "", 6}, {"INT", "Awareness/Notice", "", 4},
+              {"SPEC", "Resources", "", 2},   {"INT", "Expert", "", 3}};
+  std::string out;
+  sheet::write_foundry_actor(c, "Rex", out);
+  const nlohmann::json actor = nlohmann::json::parse(out);
+  std::map<std::string, nlohmann::json> items;
+  for (const auto& item : actor["items"]) items[item["name"]] = item;
+  const struct {
+    const char* name;
+    const char* id;
+  } ids[] = {
+      {"Awareness/Notice", "jBfPdSDGwvIEq66p"}, {"Swimming", "VP45FA534hCM3PdM"},
+      {"Combat Sense", "BjBZ8zc7wh52MSwK"},     {"Resources", "Yafgebvct45ZRpxQ"},
+      {"Weaponsmith", "CEdR7X6uk8OsUW8M"},      {"Personal Grooming", "BfsJtNHg1rAIgAev"},
+  };
+  for (const auto& i : ids) EXPECT_EQ(items[i.name]["_id"], i.id) << i.name;
+  EXPECT_EQ(items["Expert"]["_id"].get<std::string>().size(), 16u);
+  // Only the role's own special ability is the role skill; initiative
+  // reads the Combat Sense level; the role is one line.
+  EXPECT_TRUE(items["Combat Sense"]["system"]["isRoleSkill"]);
+  EXPECT_FALSE(items["Resources"]["system"]["isRoleSkill"]);
+  EXPECT_EQ(actor["system"]["CombatSenseMod"], 6);
+  EXPECT_EQ(actor["system"]["skills"]["CombatSense"]["value"], 6);
+  EXPECT_EQ(actor["system"]["role"]["value"], "Solo (Core)");
+  // Trained first, by name: the role skill no longer trails the list.
+  std::vector<std::string> first;
+  for (int i = 0; i < 4; ++i) first.push_back(actor["items"][i]["name"]);
+  EXPECT_EQ(first, (std::vector<std::string>{"Awareness/Notice", "Combat Sense", "Expert",
+                                             "Resources"}));
 }

@@ -11,6 +11,7 @@
 
 #include "e2e/runner.h"
 #include "foundry_skills.h"
+#include "role_names.h"
 #include "synthra-sheet/corpus.h"
 #include "synthra-sheet/sheet_tool.h"
 #include "synthra-sheet/corpus_suite.h"
@@ -55,6 +56,20 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
+// The system's skills: its 90 defaults and 10 role skills.
+bool is_system_skill(const std::string& name) {
+  if (is_default(name)) return true;
+  for (const auto& r : sheet::foundry::kRoleSkills)
+    if (r.name == name) return true;
+  return false;
+}
+
+// Names as a native actor orders them: letters without their case.
+std::string folded(std::string name) {
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return name;
+}
+
 class FoundryCorpus : public CorpusSuite {};
 
 }  // namespace
@@ -83,7 +98,15 @@ TEST_F(FoundryCorpus, TheSheetsNumbersComeBackFromTheFile) {
     const json actor = json::parse(convert({"--foundry", s.path}));
     const json& system = actor["system"];
     EXPECT_EQ(actor["type"], s.synthra ? "character" : "npc");
+    // A player's token is linked, sees and is friendly; an npc's is not
+    // linked. No core version: every core imports the file.
     EXPECT_EQ(actor["prototypeToken"]["actorLink"], s.synthra);
+    EXPECT_EQ(actor["prototypeToken"].contains("sight"), s.synthra);
+    if (s.synthra) {
+      EXPECT_EQ(actor["prototypeToken"]["sight"], json({{"enabled", true}}));
+      EXPECT_EQ(actor["prototypeToken"]["disposition"], 1);
+    }
+    EXPECT_FALSE(actor.contains("_stats"));
     int points = 0;
     for (const auto& [key, abbreviation] : kStatOf) {
       EXPECT_EQ(system["stats"][key]["base"], ours["statistics"][abbreviation]);
@@ -93,7 +116,9 @@ TEST_F(FoundryCorpus, TheSheetsNumbersComeBackFromTheFile) {
     EXPECT_EQ(system["humanity"], ours["statistics"]["HUM"]);
     EXPECT_EQ(system["eurobucks"], ours["money"]);
     EXPECT_EQ(system["age"], ours["age"]);
-    EXPECT_EQ(system["role"]["value"], s.synthra ? ours["role"] : "");
+    const std::string role = ours.value("role", "");
+    EXPECT_EQ(system["role"]["value"], role_in_one_line(role));
+    EXPECT_EQ(system["role"]["value"].get<std::string>().find("  "), std::string::npos);
 
     std::map<std::string, json> items;
     std::set<std::string> ids;
@@ -115,6 +140,38 @@ TEST_F(FoundryCorpus, TheSheetsNumbersComeBackFromTheFile) {
       others += !is_default(name);
     }
     EXPECT_EQ(actor["items"].size(), 90u + others);
+
+    // Trained skills first, then by name; the sheet's list in that order.
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < actor["items"].size(); ++i) {
+      const json& item = actor["items"][i];
+      order.push_back(item["_id"]);
+      if (i == 0) continue;
+      const json& before = actor["items"][i - 1];
+      const bool trained = item["system"]["level"] > 0;
+      const bool was_trained = before["system"]["level"] > 0;
+      EXPECT_TRUE(was_trained >= trained) << item["name"];
+      if (was_trained == trained) {
+        EXPECT_LE(folded(before["name"]), folded(item["name"]));
+      }
+    }
+    EXPECT_EQ(system["sortedSkillIDs"], json(order));
+
+    // One role skill: the sheet's first skill, synthra's role's special
+    // ability; the Combat Sense level where initiative reads it.
+    std::vector<std::string> role_skills;
+    for (const json& item : actor["items"])
+      if (item["system"]["isRoleSkill"]) role_skills.push_back(item["name"]);
+    if (s.synthra) {
+      EXPECT_EQ(role_skills,
+                std::vector<std::string>{system_name(ours["skills"][0]["name"])});
+    } else {
+      EXPECT_TRUE(role_skills.empty());
+    }
+    const int combat_sense =
+        items.count("Combat Sense") ? items["Combat Sense"]["system"]["level"].get<int>() : 0;
+    EXPECT_EQ(system["CombatSenseMod"], combat_sense);
+    EXPECT_EQ(system["skills"]["CombatSense"]["value"], combat_sense);
   }
 }
 
@@ -173,10 +230,13 @@ TEST_F(FoundryCorpus, TheSameCharacterGivesTheSameBytes) {
     EXPECT_EQ(renamed["items"], actor["items"]);
     EXPECT_EQ(actor["name"], "Rex");
     EXPECT_EQ(renamed["prototypeToken"]["name"], "Other");
-    first_ids.insert(actor["items"][0]["_id"].get<std::string>());
+    // Our own skills' ids are the character's; the system's are its own.
+    std::set<std::string> own;
+    for (const json& item : actor["items"])
+      if (!is_system_skill(item["name"])) own.insert(item["_id"].get<std::string>());
+    for (const std::string& id : own)
+      EXPECT_TRUE(first_ids.insert(id).second) << "different characters share " << id;
   }
-  EXPECT_EQ(first_ids.size(), corpus->sheets.size())
-      << "different characters share ids";
 }
 
 TEST(FoundryFile, IsNamedAfterItsInput) {
@@ -185,6 +245,7 @@ TEST(FoundryFile, IsNamedAfterItsInput) {
       run(Invocation{FATELINE_BIN, {"18"}, "\n"}).file("lifefile");
   write_file(dir / "Jack Ruin.txt", life);
   write_file(dir / "caf\xff", life);
+  write_file(dir / "\x1b[31mRex\n.txt", life);
   const struct {
     std::vector<std::string> args;
     std::string name;
@@ -192,8 +253,11 @@ TEST(FoundryFile, IsNamedAfterItsInput) {
       {{"--foundry", dir / "Jack Ruin.txt"}, "Jack Ruin"},
       {{"--foundry"}, "Unnamed"},
       {{"--foundry", "-"}, "Unnamed"},
-      // A name that is not UTF-8 text, shown as messages show it.
-      {{"--foundry", dir / "caf\xff"}, "caf\\xff"},
+      // Bytes that are not UTF-8 read as U+FFFD, control characters as
+      // spaces, and spaces at the ends go: no escapes in a name.
+      {{"--foundry", dir / "caf\xff"}, "caf\xef\xbf\xbd"},
+      {{"--foundry", dir / "\x1b[31mRex\n.txt"}, "[31mRex"},
+      {{"--foundry", "--name", "  Jack Ruin ", dir / "caf\xff"}, "Jack Ruin"},
       {{"--foundry", "--name", "Jack \"Ruin\" <Smith>", dir / "caf\xff"},
        "Jack \"Ruin\" <Smith>"},
   };
@@ -202,6 +266,38 @@ TEST(FoundryFile, IsNamedAfterItsInput) {
     const json actor = json::parse(convert(c.args, life));
     EXPECT_EQ(actor["name"], c.name);
     EXPECT_EQ(actor["prototypeToken"]["name"], c.name);
+  }
+}
+
+// A blank name, given or left by the file's name, is refused: one line,
+// status 2, nothing written.
+TEST(FoundryFile, RefusesABlankName) {
+  const TempDir dir;
+  const std::string life =
+      run(Invocation{FATELINE_BIN, {"18"}, "\n"}).file("lifefile");
+  write_file(dir / "   .txt", life);
+  write_file(dir / "\t\n", life);
+  write_file(dir / "in", life);
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--foundry", "--name", "   ", "in"}, "--name: a name of nothing but spaces"},
+      {{"--foundry", "--name", " \xc2\x85 ", "in"}, "--name: a name of nothing but spaces"},
+      {{"--html", "--name", " ", "in"}, "--name: a name of nothing but spaces"},
+      {{"--foundry", "-o", "out", "   .txt"},
+       "   .txt: the file's name leaves its actor no name; give one with --name or "
+       "rename the file"},
+      {{"--foundry", "\t\n"}, "\\t\\n: the file's name leaves its actor no name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const Outcome o = sheet_tool(c.args, "", dir.path());
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.substr(0, o.err.find('\n')).find("synthra-sheet: " + c.said), 0u) << o.err;
+    EXPECT_EQ(lines_of(o.err).size(), 2u) << o.err;
+    EXPECT_EQ(o.files(), (std::vector<std::string>{"\t\n", "   .txt", "in"}));
   }
 }
 

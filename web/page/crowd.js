@@ -2,14 +2,15 @@
 // at consecutive clocks, each named with a handle the player draws from
 // its clock and played through its program by the automatic player, each
 // with the answers that replay it. The page shows their cards, with one
-// Print, one download of every sheet as JSON, one of every Foundry VTT
-// actor file, and a replay link for each member.
+// Print, one download of every sheet as JSON, one of a Foundry VTT module
+// of them all (the actor file for a crowd of one), and a replay link for
+// each member.
 (function (exports) {
   'use strict';
 
   const parts = typeof module === 'object'
     ? { ...require('./program_run.js'), ...require('./answer_path.js'), ...require('./auto_player.js'),
-        ...require('./replay_link.js'), ...require('./zip_file.js') }
+        ...require('./replay_link.js') }
     : window.synthraPage;
 
   const FIRST_AGE = 16;
@@ -117,19 +118,35 @@
     return line ? line[1].replace(/ +\(/, ' (').trim() : '';
   }
 
-  // The crowd's Foundry VTT actor files in one archive: a promise of the
-  // Blob, with `actorFile(text, name)` making each.
-  async function foundryArchive(members, actorFile) {
-    const files = [];
-    for (const member of members) {
-      files.push({ name: member.file + '.foundry.json', text: await actorFile(member.sheet, member.name) });
+  // The file synthra-crowd --foundry writes its module to.
+  const MODULE_FILE = 'foundry-module.zip';
+
+  // The title of a crowd's module: that of synthra-crowd's crowd in its
+  // own folder, crowd-CLOCK after the first member's clock.
+  function moduleTitle(members) {
+    return 'crowd-' + members[0].clock;
+  }
+
+  // The crowd's download for Foundry VTT: a module of every member's actor,
+  // or for a crowd of one its actor file; a promise of {blob, name}.
+  // synthra-sheet makes them: `tools.module(sheets, title)`, sheets
+  // [{name, text}], resolves to the module's bytes, `tools.actorFile(text,
+  // name)` to the actor file's text.
+  async function foundryDownload(members, tools) {
+    if (members.length === 1) {
+      const member = members[0];
+      const text = await tools.actorFile(member.sheet, member.name);
+      return { blob: new Blob([text], { type: 'application/json' }), name: member.file + '.foundry.json' };
     }
-    return parts.zipFiles(files);
+    const sheets = members.map((m) => ({ name: m.name, text: m.sheet }));
+    const bytes = await tools.module(sheets, moduleTitle(members));
+    return { blob: new Blob([bytes], { type: 'application/zip' }), name: MODULE_FILE };
   }
 
   exports.agesOf = agesOf;
   exports.crowdRequest = crowdRequest;
   exports.makeMembers = makeMembers;
-  exports.foundryArchive = foundryArchive;
+  exports.foundryDownload = foundryDownload;
+  exports.moduleTitle = moduleTitle;
   exports.roleOf = roleOf;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

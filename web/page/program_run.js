@@ -94,7 +94,7 @@
       // The name's own bytes, which need not be UTF-8.
       const nameBytes = run.module.synthraNameBytes
         ? run.module.synthraNameBytes(path) : new TextEncoder().encode(path);
-      return { name: parts.shownName(nameBytes), text: new TextDecoder('utf-8').decode(bytes), bytes };
+      return { name: parts.shownName(nameBytes), nameBytes, text: new TextDecoder('utf-8').decode(bytes), bytes };
     } catch (e) {
       return null;
     } finally {

@@ -69,7 +69,13 @@
       run.unsaved = true;
       showPrintable(page, run);
       offerConverted(page, run, window.synthraSheetJson, el.json, parts.downloadName(stem, '.json'), 'json');
-      offerConverted(page, run, window.synthraFoundryFile, el.foundry,
+      // The actor is named after the sheet's file as the console's
+      // synthra-sheet names it, from the name's own bytes, not as shown.
+      const fileName = sheet.nameBytes
+        ? new TextDecoder('utf-8').decode(sheet.nameBytes).split('/').pop() : base;
+      const actorFile = typeof window.synthraFoundryFile === 'function'
+        ? (text) => window.synthraFoundryFile(text, fileName) : null;
+      offerConverted(page, run, actorFile, el.foundry,
                      parts.downloadName(base, '-foundry.json'), 'foundry');
     } else {
       el.download.hidden = true;

@@ -1,5 +1,9 @@
 // Several files in one download: a ZIP archive of stored (uncompressed)
-// entries, which every system's archive tool opens.
+// entries, which every system's archive tool opens. synthra-sheet's module
+// in the page makes a crowd's Foundry VTT module with it: no zip library
+// builds for the page here (libzip and minizip need zlib, whose
+// emscripten build fetches its sources from the network, and Debian ships
+// no sources of them to build from).
 (function (exports) {
   'use strict';
 
@@ -33,15 +37,16 @@
     return new Uint8Array(view.buffer);
   }
 
-  // The archive of `files`, [{name, text}], as a Blob; names in UTF-8.
-  function zipFiles(files) {
+  // The archive of `files`, [{name, bytes}] (or {name, text}), as bytes
+  // (a Uint8Array); names in UTF-8.
+  function zipBytes(files) {
     const encoder = new TextEncoder();
     const parts = [];
     const central = [];
     let offset = 0;
     for (const file of files) {
       const name = encoder.encode(file.name);
-      const data = encoder.encode(file.text);
+      const data = file.bytes !== undefined ? file.bytes : encoder.encode(file.text);
       const crc = crc32(data);
       // Version 2.0, UTF-8 names (flag bit 11), stored, no date.
       const common = [[2, 20], [2, 0x0800], [2, 0], [2, 0], [2, 0x21], [4, crc],
@@ -55,9 +60,16 @@
     const centralSize = central.reduce((sum, part) => sum + part.length, 0);
     const end = record([[4, 0x06054b50], [2, 0], [2, 0], [2, files.length], [2, files.length],
                         [4, centralSize], [4, offset], [2, 0]]);
-    return new Blob(parts.concat(central, [end]), { type: 'application/zip' });
+    const all = parts.concat(central, [end]);
+    const bytes = new Uint8Array(all.reduce((sum, part) => sum + part.length, 0));
+    let at = 0;
+    for (const part of all) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
   }
 
   exports.crc32 = crc32;
-  exports.zipFiles = zipFiles;
+  exports.zipBytes = zipBytes;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

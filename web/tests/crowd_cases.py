@@ -11,6 +11,7 @@ CASES lists (name, play(args, browser, scratch)); they need --crowd-tool.
 import base64
 import io
 import json
+import os
 import pathlib
 import subprocess
 import tempfile
@@ -25,14 +26,14 @@ REFUSALS = ["Invalid input -- not one of", "Number out of range.", "Restarting."
             "You have no psychic abilities", "etc.\nAvailable skills points"]
 
 
-def console_crowd(args, folder, *options):
-    """synthra-crowd's crowd in `folder`/npcs: {file: bytes} and the lines
+def console_crowd(args, folder, *options, name="npcs"):
+    """synthra-crowd's crowd in `folder`/`name`: {file: bytes} and the lines
     of crowd.tsv, each {name, program, clock, age, role, file}."""
     if not args.crowd_tool:
         raise Failure("these cases need --crowd-tool")
-    subprocess.run([args.crowd_tool, "-o", "npcs", *options], cwd=folder, check=True,
+    subprocess.run([args.crowd_tool, "-o", name, *options], cwd=folder, check=True,
                    capture_output=True, timeout=120)
-    npcs = pathlib.Path(folder) / "npcs"
+    npcs = pathlib.Path(folder) / name
     files = {p.name: p.read_bytes() for p in npcs.iterdir()}
     lines = files["crowd.tsv"].decode().splitlines()
     fields = lines[0].split("\t")
@@ -99,7 +100,7 @@ def make_crowd(page, options):
 def play_crowds(args, browser, scratch):
     """Crowds made through the hook, against synthra-crowd at the same
     clock: each member's answers, sheet and replay link, the cards, the JSON
-    and the archive of actor files."""
+    and the Foundry VTT module (the actor file for a crowd of one)."""
     crowds = [
         ({"program": "synthra", "count": 4, "clock": 1900000000, "natures": True},
          ["--clock", "1900000000", "--natures", "4"]),
@@ -107,6 +108,7 @@ def play_crowds(args, browser, scratch):
          ["-p", "fateline", "--clock", "1900000100", "--age", "20-22", "3"]),
         ({"program": "synthra", "count": 2, "clock": 1900000200, "roles": [4, 35], "age": "18"},
          ["--clock", "1900000200", "--role", "Solo", "--role", "Netrunner", "--age", "18", "2"]),
+        ({"program": "synthra", "count": 1, "clock": 1900000300}, ["--clock", "1900000300", "1"]),
     ]
     with Tab(browser, page_url(args, "synthra")) as page:
         for options, console_options in crowds:
@@ -114,8 +116,10 @@ def play_crowds(args, browser, scratch):
             if "error" in members:
                 raise Failure("the crowd was refused: " + members["error"])
             with tempfile.TemporaryDirectory(dir=scratch) as folder:
+                # In its default folder, crowd-CLOCK, which titles its module
+                # as the page titles its own.
                 files, listed = console_crowd(args, folder, "--cards", "--json", "--foundry",
-                                              *console_options)
+                                              *console_options, name="crowd-%d" % options["clock"])
                 check("the members' names", [m["name"] for m in members], [m["name"] for m in listed])
                 for member, line in zip(members, listed):
                     check(member["name"] + "'s line",
@@ -139,12 +143,20 @@ def play_crowds(args, browser, scratch):
                         check("the JSON", (name, data), ("crowd.json", files["crowd.json"]))
                 with tempfile.TemporaryDirectory(dir=scratch) as downloads:
                     name, data = download(browser, page, downloads, "crowd-foundry")
+                    if len(members) == 1:
+                        actor = listed[0]["file"] + ".foundry.json"
+                        check("the one member's actor file", (name, data), (actor, files[actor]))
+                        continue
+                    check("the module's file name", name, "foundry-module.zip")
+                    tested = subprocess.run(["unzip", "-t", os.path.join(downloads, name)],
+                                            capture_output=True, timeout=60)
                     archive = zipfile.ZipFile(io.BytesIO(data))
-                    if archive.testzip() is not None:
-                        raise Failure("the archive of actor files is damaged")
-                    check("the actor files",
+                    if tested.returncode != 0 or archive.testzip() is not None:
+                        raise Failure("the module's archive is damaged")
+                    console = zipfile.ZipFile(io.BytesIO(files["foundry-module.zip"]))
+                    check("the module's files",
                           {n: archive.read(n) for n in archive.namelist()},
-                          {n: files[n] for n in files if n.endswith(".foundry.json")})
+                          {n: console.read(n) for n in console.namelist()})
         # A crowd the page cannot make says why, and makes nothing.
         for options, said in (({"count": 65}, "1 to 64"), ({"count": 2, "age": "15"}, "16 to 28"),
                               ({"program": "fateline", "count": 2, "natures": True}, "no natures")):

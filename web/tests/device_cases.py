@@ -11,6 +11,8 @@ CASES lists (name, play(args, browser, scratch)).
 """
 
 import base64
+import os
+import subprocess
 import tempfile
 
 from harness import NEW_YEAR, Failure, Tab, check, page_address, page_bytes, result_words, \
@@ -130,6 +132,14 @@ def play_device_names(args, browser, scratch):
                     if result is None:
                         check("the console's sheet", made, name)
                     check("sheet", (sheet["name"], sheet["text"].encode()), (shown_name(made), data))
+                    # The actor is named as the console's synthra-sheet names
+                    # it after the same bytes: no escapes in its name.
+                    if result is None and args.sheet_tool:
+                        page.wait_for("window.synthra.foundry !== null", timeout=20)
+                        actor = subprocess.run([args.sheet_tool, "--foundry",
+                                                os.path.join(os.fsencode(folder), made)],
+                                               capture_output=True, check=True, timeout=20).stdout
+                        check("the actor file", page.evaluate("window.synthra.foundry").encode(), actor)
                 want = result or written(shown_name(name), page.evaluate(
                     "document.getElementById('download').download"))
                 check("#result", result_words(page), want)

@@ -253,7 +253,7 @@ void Player::learn(const Question& question, std::string_view line) {
     const char letter = at == std::string_view::npos ? '\0' : line[at];
     if (starts_with(prompt, "Enter or Roll")) entered_ = letter == 'e';
     if (starts_with(prompt, "PSY = ") && letter == 'y') awaiting_psyche_ = true;
-    if (contains(prompt, "full were-wolf?") && letter == 'w') held_.insert(kTransform);
+    if (contains(prompt, "full were-wolf?") && letter == 'w') held_.set(kTransform);
     if (contains(prompt, "(c/f/b")) browsed_ = letter == 'c' ? 0 : browsed_ + 1;
     return;
   }
@@ -261,14 +261,14 @@ void Player::learn(const Question& question, std::string_view line) {
   if (starts_with(prompt, "Role number")) {
     role_ = std::clamp(n, 0, kRoleCount - 1);
     for (int16_t skill : careers[role_].skill) {
-      if (skill != kOpen) held_.insert(skill);
+      if (skill != kOpen) held_.set(static_cast<std::size_t>(skill));
     }
   } else if (starts_with(prompt, "Skill number") ||
              (question.min == kFirstPilot && question.max == kLastPilot)) {
-    if (n != kPsychicEntry) held_.insert(n);
+    if (n != kPsychicEntry && n < kSkillCount) held_.set(static_cast<std::size_t>(n));
   } else if (starts_with(prompt, "Please choose one of the above") && n < 3 &&
              offer_[n] >= 0) {
-    held_.insert(offer_[n]);
+    held_.set(static_cast<std::size_t>(offer_[n]));
   } else if (starts_with(prompt, "Quirk number") || contains(chunk_, "At least 2 quirks.")) {
     planned_quirk_ = -1;
   }
@@ -414,7 +414,7 @@ int Player::choose_number(const Question& question) {
       (question.min == kFirstPilot && question.max == kLastPilot)) {
     std::vector<int> free;
     for (int k = question.min; k <= question.max; ++k) {
-      if (held_.count(k) == 0) free.push_back(k);
+      if (!held_.test(static_cast<std::size_t>(k))) free.push_back(k);
     }
     if (free.empty()) return question.min;
     return free[static_cast<std::size_t>(dice_.between(0, static_cast<int>(free.size()) - 1))];
@@ -474,8 +474,7 @@ int Player::choose_quirk(bool vampire) {
   // reach[j] holds the totals from which exactly j more quirks come to 0.
   constexpr int kSpan = 40;
   constexpr int kMostSteps = 10;
-  std::vector<std::vector<bool>> reach(kMostSteps + 1,
-                                       std::vector<bool>(2 * kSpan + 1, false));
+  bool reach[kMostSteps + 1][2 * kSpan + 1] = {};
   reach[0][kSpan] = true;
   for (int j = 1; j <= kMostSteps; ++j) {
     for (int t = -kSpan; t <= kSpan; ++t) {
@@ -530,7 +529,7 @@ bool Player::may_buy_psychic() const {
   for (const PsyCategory& category : kPsyCategories) {
     if (categories_.find(category.letter) == std::string::npos) continue;
     for (int k = category.first; k < category.first + category.count; ++k) {
-      if (held_.count(k) == 0) return true;
+      if (!held_.test(static_cast<std::size_t>(k))) return true;
     }
   }
   return false;
@@ -542,7 +541,7 @@ int Player::choose_pickup() {
   std::vector<int> favoured;
   const std::string_view group = favoured_group(role_);
   for (int k = 0; k <= kFirstAbility; ++k) {
-    if (k == kPsychicEntry || held_.count(k) != 0) continue;
+    if (k == kPsychicEntry || held_.test(static_cast<std::size_t>(k))) continue;
     open.push_back(k);
     if (tag_of(short_skills[k]) == group) favoured.push_back(k);
   }

@@ -10,11 +10,12 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "skill_tables.h"
 #include "stdin_block.h"
 
 // What the player is asked to make.
@@ -97,7 +98,7 @@ class Player {
 
   // What the player has decided or answered.
   int role_ = -1;            // the role it means to take, then took
-  std::set<int> held_;       // skills the character holds
+  std::bitset<kSkillCount> held_;  // skills the character holds
   bool entered_ = false;     // statistics or PSY typed, not rolled
   int declined_ = 0;         // totals, statistics or PSY turned down
   int swaps_ = 0;

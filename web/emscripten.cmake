@@ -3,7 +3,7 @@
 
 # The page's weight: every module optimised for size, across its files too
 # (link-time optimisation), with the smaller of emscripten's allocators.
-add_compile_options(-Oz -flto)
+add_compile_options(-Oz -flto $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
 add_link_options(-Oz -flto -sMALLOC=emmalloc)
 
 # What core takes from the page in place of a console's: standard input

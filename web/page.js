@@ -1,5 +1,6 @@
 // The page around the two programs: runs synthra or fateline (compiled to
-// WebAssembly, each its own module) with a console-like dialogue, offers
+// WebAssembly, both in synthra's module, each run on a module instance of
+// its own) with a console-like dialogue, offers
 // the answers each question takes, and hands the sheet the program wrote to
 // the player. The parts in web/page/ do the work; this joins them to the
 // page's elements and events. The page's state is `page`, and the state of
@@ -89,7 +90,8 @@
 
   const factories = {
     synthra: typeof createSynthra === 'function' ? createSynthra : null,
-    fateline: typeof createFateline === 'function' ? createFateline : null,
+    // fateline runs from synthra's module, which holds both programs.
+    fateline: typeof createSynthra === 'function' ? createSynthra : null,
   };
 
   // The hooks, each read from the run under way.

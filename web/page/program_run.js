@@ -125,6 +125,9 @@
     run.on.end(run);
   }
 
+  // Each program's main in the module: synthra's module holds fateline too.
+  const ENTRIES = { synthra: 'main', fateline: 'fateline_main' };
+
   // main(argc, argv) of module `m` on `args`, through ccall, which waits
   // for a main that suspends at its reads: a promise of main's return
   // value. A program that calls exit() ends the call with the ExitStatus
@@ -140,7 +143,7 @@
     });
     m.setValue(argv + 4 * words.length, 0, 'i32');
     return Promise.resolve().then(() =>
-      m.ccall('main', 'number', ['number', 'number'], [words.length, argv], { async: true }));
+      m.ccall(ENTRIES[program], 'number', ['number', 'number'], [words.length, argv], { async: true }));
   }
 
   // Starts the run's program, made by `factory` (the module's

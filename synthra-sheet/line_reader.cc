@@ -20,7 +20,8 @@ bool LineReader::only_blank_left() {
   const std::string* line = peek();
   if (line == nullptr || !line->empty()) return false;
   if (!looked_ahead_) {
-    while ((ahead_ = read_line(ahead_line_, ahead_fault_)) == Got::line &&
+    while ((ahead_ = read_line(ahead_line_, ahead_fault_, ahead_unended_)) ==
+               Got::line &&
            ahead_line_.empty())
       ++blanks_ahead_;
     looked_ahead_ = true;
@@ -60,13 +61,15 @@ bool LineReader::advance() {
   if (blanks_ahead_ > 0) {
     --blanks_ahead_;
     line_.clear();
+    unended_ = false;
   } else if (looked_ahead_) {
     looked_ahead_ = false;
     got = ahead_;
     line_.swap(ahead_line_);
     fault.swap(ahead_fault_);
+    unended_ = ahead_unended_;
   } else {
-    got = read_line(line_, fault);
+    got = read_line(line_, fault, unended_);
   }
   switch (got) {
     case Got::line:
@@ -84,8 +87,10 @@ bool LineReader::advance() {
   return fail_input(fault);
 }
 
-LineReader::Got LineReader::read_line(std::string& line, std::string& fault) {
+LineReader::Got LineReader::read_line(std::string& line, std::string& fault,
+                                      bool& unended) {
   line.clear();
+  unended = false;
   bool ended = false;  // by its line feed
   while (!ended && (next_ < end_ || refill())) {
     const char* start = chunk_.get() + next_;
@@ -111,7 +116,11 @@ LineReader::Got LineReader::read_line(std::string& line, std::string& fault) {
   if (!ended && line.empty()) return Got::end;
   // A CR before the line feed (or before the end of a last line without
   // one) is a CRLF line end.
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  unended = !ended;
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();
+    unended = false;
+  }
   line.resize(trim_line_end(line).size());
   fault = text_fault(line);
   return fault.empty() ? Got::line : Got::fault;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "convert.h"
 #include "foundry_actor.h"
 #include "line_reader.h"
@@ -210,6 +211,9 @@ std::string refused_option(const option* options, std::string_view argument,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Held open first, so that no file of the run takes a closed stream's
+  // descriptor and the run's output goes nowhere.
+  console_start("synthra-sheet");
   const option options[] = {
       {"json", no_argument, nullptr, 'j'},
       {"text", no_argument, nullptr, 't'},
@@ -265,14 +269,10 @@ int main(int argc, char** argv) {
       case 'h':
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout)
-                   ? 0
-                   : fail("cannot write standard output");
+        return console_finish();
       case 'V':
         std::printf("synthra-sheet %s\n", synthra_version);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout)
-                   ? 0
-                   : fail("cannot write standard output");
+        return console_finish();
       case ':': {  // -o or -n, which take a value, ended the command line
         const bool long_form =
             std::string_view(argv[optind - 1]).substr(0, 2) == "--";
@@ -384,5 +384,5 @@ int main(int argc, char** argv) {
   }
   const bool handed = hand_over(out);
   std::fclose(out);
-  return handed ? 0 : fail("cannot write standard output");
+  return handed ? console_finish() : fail("cannot write standard output");
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "history.h"
 #include "lines.h"
 #include "tables.h"
 
@@ -53,6 +54,32 @@ const std::string* next(LineReader& in, const Form& form) {
 // True at the end of the input, where the sheet's last block may end
 // without the empty line that closes it: an editor may have dropped it.
 bool at_end(LineReader& in) { return in.peek() == nullptr && !in.failed(); }
+
+// A line the input ends in without its line end may have been cut inside
+// it: it is taken only when `whole` says it is a whole line of the sheet.
+// `unended` is what the reader told of the line before it was taken.
+bool whole_if_unended(LineReader& in, bool unended, bool whole) {
+  if (!unended || whole) return true;
+  return in.fail(
+      "the sheet is cut short: its last line has no line end and is not "
+      "whole");
+}
+
+// True when the text is one of the table's.
+template <std::size_t N>
+bool in_table(const char* const (&table)[N], std::string_view text) {
+  for (const char* entry : table)
+    if (text == entry) return true;
+  return false;
+}
+
+// True when `value` is one a person's look line `field` is written with.
+bool is_look_value(int field, std::string_view value) {
+  const char* const(*tables[kLookLines])[kPersonChoices] = {
+      &clothes,   &hairstyle,  &affectations, &ethnicity, &per_trait,
+      &val_person, &val_idea, &feel_people,   &val_thing};
+  return in_table(*tables[field], value);
+}
 
 bool expect_fixed(LineReader& in, const Form& form) {
   const std::string* line = next(in, form);
@@ -112,9 +139,14 @@ bool expect_prefixed(LineReader& in, std::string_view prefix,
 }
 
 bool expect_look(LineReader& in, Look& look, bool own) {
-  for (int i = 0; i < kLookLines; ++i)
-    if (!expect_text(in, look_form(i, own), look[static_cast<std::size_t>(i)]))
+  for (int i = 0; i < kLookLines; ++i) {
+    std::string& value = look[static_cast<std::size_t>(i)];
+    if (next(in, look_form(i, own)) == nullptr) return false;
+    const bool unended = in.unended();
+    if (!expect_text(in, look_form(i, own), value) ||
+        !whole_if_unended(in, unended, is_look_value(i, value)))
       return false;
+  }
   return true;
 }
 
@@ -197,8 +229,12 @@ bool read_family(LineReader& in, Family& family, bool may_end_input) {
                      "(Older, Younger or Twin) in " +
                      std::to_string(kSiblingWidth) +
                      " columns each, and the feeling");
+    const bool unended = in.unended();
     family.siblings.push_back(std::move(sibling));
     in.take();
+    if (!whole_if_unended(in, unended,
+                          in_table(sib_feel, family.siblings.back().feeling)))
+      return false;
   }
 }
 
@@ -271,7 +307,10 @@ bool read_year(LineReader& in, int age, Year& year) {
   if (!match_year_heading(*line, age, year.heading))
     return in.fail("expected \"Fateline " + std::to_string(age) +
                    ":  \" and the event of the year");
+  bool unended = in.unended();
   in.take();
+  if (!whole_if_unended(in, unended, is_event_text(year.heading)))
+    return false;
   year.lines.clear();
   // Any year may be the sheet's last, the input ending in place of the
   // empty line that closes it.
@@ -282,9 +321,22 @@ bool read_year(LineReader& in, int age, Year& year) {
                      " or an empty line: a year holds at most " +
                      std::to_string(kMaxEvents) + " event lines");
     year.lines.emplace_back(*line);
+    unended = in.unended();
     in.take();
+    if (!whole_if_unended(in, unended, is_event_text(year.lines.back())))
+      return false;
   }
   if (in.failed()) return false;
+  // Where the input ends, the year must hold all that its event holds:
+  // else it was cut after one of its lines.
+  const YearShape shape =
+      year_shape(year.heading, year.lines.empty() ? "" : year.lines[0]);
+  if (line == nullptr &&
+      (static_cast<int>(year.lines.size()) + 1 < shape.lines || shape.person))
+    return in.fail_at_end(
+        "the sheet is cut short: a year of \"" + year.heading + "\" holds " +
+        std::to_string(shape.lines) + " event lines" +
+        (shape.person ? " and the person met" : ""));
   year.has_person = line != nullptr && !line->empty();
   if (year.has_person) {
     if (!is_sex(year.person.sex))

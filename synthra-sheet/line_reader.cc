@@ -14,6 +14,11 @@ const std::string* LineReader::peek() {
   return have_line_ ? &line_ : nullptr;
 }
 
+void LineReader::drop_byte_order_mark() {
+  if (have_line_ && line_.starts_with(kByteOrderMark))
+    line_.erase(0, kByteOrderMark.size());
+}
+
 void LineReader::take() { have_line_ = false; }
 
 bool LineReader::only_blank_left() {

@@ -23,6 +23,10 @@ class LineReader {
   // The next line, without its line end and the spaces and tabs before it,
   // or null at the end of the input and after an error.
   const std::string* peek();
+  // Takes a UTF-8 byte-order mark off the start of the line peek returned,
+  // where it has one: an editor may save one at the start of a sheet, and
+  // sheets joined into one input keep theirs.
+  void drop_byte_order_mark();
   // Moves past the line peek returned.
   void take();
   // The number of the line peek returned (1 for the first).

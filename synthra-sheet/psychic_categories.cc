@@ -13,6 +13,16 @@ const PsychicCategory* category_of(char letter) {
 
 }  // namespace
 
+bool is_category_code(std::string_view code) {
+  if (code == kNoCategory) return true;
+  if (code.empty() || code.size() % 3 != 0) return false;
+  for (std::size_t i = 0; i < code.size(); i += 3)
+    if (category_of(code[i]) == nullptr ||
+        code.substr(i, 3) != std::string(3, code[i]))
+      return false;
+  return true;
+}
+
 std::string psychic_categories_in_words(std::string_view code) {
   if (code == kNoCategory) return "no usable category";
   // Each category stands as its letter three times.

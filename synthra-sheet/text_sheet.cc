@@ -6,6 +6,7 @@
 
 #include "history.h"
 #include "lines.h"
+#include "psychic_categories.h"
 #include "tables.h"
 
 namespace sheet {
@@ -299,7 +300,11 @@ bool read_natures(LineReader& in, Character& c) {
       return false;
   }
   if (!either(in, kPsychic, kNotPsychic, c.psychic.present)) return false;
-  return !c.psychic.present || expect_text(in, kPsyCat, c.psychic.psycat);
+  if (!c.psychic.present) return true;
+  if (next(in, kPsyCat) == nullptr) return false;
+  const bool unended = in.unended();
+  return expect_text(in, kPsyCat, c.psychic.psycat) &&
+         whole_if_unended(in, unended, is_category_code(c.psychic.psycat));
 }
 
 bool read_year(LineReader& in, int age, Year& year) {
@@ -431,6 +436,14 @@ bool read_text(LineReader& in, Character& c) {
     while (in.peek() != nullptr) in.take();
     return true;
   }
+  // Sheets joined into one input: blank lines may stand between them, and
+  // the next may begin with its byte-order mark.
+  while (line != nullptr && line->empty()) {
+    in.take();
+    line = in.peek();
+  }
+  if (in.failed()) return false;
+  in.drop_byte_order_mark();
   if (line != nullptr && !begins_sheet(*line))
     return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
                    "sheet or the next sheet");

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "utf8.h"
+
 namespace sheet {
 
 LineReader::LineReader(std::FILE* stream, std::string name)
@@ -141,27 +143,8 @@ std::string_view text_fault(std::string_view line) {
       ++i;
       continue;
     }
-    // The length of a UTF-8 sequence and the least code point it may
-    // carry, so overlong forms and surrogates are refused.
-    std::size_t length = 0;
-    unsigned long point = 0, least = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2, point = c & 0x1F, least = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3, point = c & 0x0F, least = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4, point = c & 0x07, least = 0x10000;
-    } else {
-      return "bytes that are not UTF-8 text";
-    }
-    if (i + length > line.size()) return "bytes that are not UTF-8 text";
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char more = static_cast<unsigned char>(line[i + k]);
-      if ((more & 0xC0) != 0x80) return "bytes that are not UTF-8 text";
-      point = (point << 6) | (more & 0x3F);
-    }
-    if (point < least || point > 0x10FFFF ||
-        (point >= 0xD800 && point <= 0xDFFF))
+    const std::size_t length = static_cast<std::size_t>(utf8_length(c));
+    if (length == 0 || utf8_point(line.substr(i, length)) < 0)
       return "bytes that are not UTF-8 text";
     i += length;
   }

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "dice.h"
 #include "person.h"
+#include "table_lookup.h"
 #include "table_checks.h"
 #include "tables.h"
 
@@ -253,13 +255,6 @@ void make_year(YEAR* Y, int32_t* eb, int16_t* stat) {
     add_line(Y, kNothing);
   }
   if (Y->pflag) make_person(&Y->P);
-}
-
-// The tables a year's lines are drawn from, for telling its texts.
-bool in_table(std::span<const char* const> table, std::string_view text) {
-  for (const char* entry : table)
-    if (text == entry) return true;
-  return false;
 }
 
 }  // namespace

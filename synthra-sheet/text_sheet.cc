@@ -7,6 +7,7 @@
 #include "history.h"
 #include "lines.h"
 #include "psychic_categories.h"
+#include "table_lookup.h"
 #include "tables.h"
 
 namespace sheet {
@@ -56,22 +57,13 @@ const std::string* next(LineReader& in, const Form& form) {
 // without the empty line that closes it: an editor may have dropped it.
 bool at_end(LineReader& in) { return in.peek() == nullptr && !in.failed(); }
 
-// A line the input ends in without its line end may have been cut inside
-// it: it is taken only when `whole` says it is a whole line of the sheet.
-// `unended` is what the reader told of the line before it was taken.
-bool whole_if_unended(LineReader& in, bool unended, bool whole) {
-  if (!unended || whole) return true;
+// Refuses the line the input ends in without its line end when it is not
+// a whole line of the sheet (its text none of those the line is written
+// with): the input may have been cut inside it.
+bool cut_inside(LineReader& in) {
   return in.fail(
       "the sheet is cut short: its last line has no line end and is not "
       "whole");
-}
-
-// True when the text is one of the table's.
-template <std::size_t N>
-bool in_table(const char* const (&table)[N], std::string_view text) {
-  for (const char* entry : table)
-    if (text == entry) return true;
-  return false;
 }
 
 // True when `value` is one a person's look line `field` is written with.
@@ -144,9 +136,8 @@ bool expect_look(LineReader& in, Look& look, bool own) {
     std::string& value = look[static_cast<std::size_t>(i)];
     if (next(in, look_form(i, own)) == nullptr) return false;
     const bool unended = in.unended();
-    if (!expect_text(in, look_form(i, own), value) ||
-        !whole_if_unended(in, unended, is_look_value(i, value)))
-      return false;
+    if (!expect_text(in, look_form(i, own), value)) return false;
+    if (unended && !is_look_value(i, value)) return cut_inside(in);
   }
   return true;
 }
@@ -233,9 +224,8 @@ bool read_family(LineReader& in, Family& family, bool may_end_input) {
     const bool unended = in.unended();
     family.siblings.push_back(std::move(sibling));
     in.take();
-    if (!whole_if_unended(in, unended,
-                          in_table(sib_feel, family.siblings.back().feeling)))
-      return false;
+    if (unended && !in_table(sib_feel, family.siblings.back().feeling))
+      return cut_inside(in);
   }
 }
 
@@ -303,8 +293,8 @@ bool read_natures(LineReader& in, Character& c) {
   if (!c.psychic.present) return true;
   if (next(in, kPsyCat) == nullptr) return false;
   const bool unended = in.unended();
-  return expect_text(in, kPsyCat, c.psychic.psycat) &&
-         whole_if_unended(in, unended, is_category_code(c.psychic.psycat));
+  if (!expect_text(in, kPsyCat, c.psychic.psycat)) return false;
+  return !unended || is_category_code(c.psychic.psycat) || cut_inside(in);
 }
 
 bool read_year(LineReader& in, int age, Year& year) {
@@ -314,8 +304,7 @@ bool read_year(LineReader& in, int age, Year& year) {
                    ":  \" and the event of the year");
   bool unended = in.unended();
   in.take();
-  if (!whole_if_unended(in, unended, is_event_text(year.heading)))
-    return false;
+  if (unended && !is_event_text(year.heading)) return cut_inside(in);
   year.lines.clear();
   // Any year may be the sheet's last, the input ending in place of the
   // empty line that closes it.
@@ -328,8 +317,7 @@ bool read_year(LineReader& in, int age, Year& year) {
     year.lines.emplace_back(*line);
     unended = in.unended();
     in.take();
-    if (!whole_if_unended(in, unended, is_event_text(year.lines.back())))
-      return false;
+    if (unended && !is_event_text(year.lines.back())) return cut_inside(in);
   }
   if (in.failed()) return false;
   // Where the input ends, the year must hold all that its event holds:

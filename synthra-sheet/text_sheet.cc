@@ -299,6 +299,8 @@ bool read_natures(LineReader& in, Character& c) {
 
 bool read_year(LineReader& in, int age, Year& year) {
   const std::string* line = in.peek();
+  if (!match_year_heading(*line, age, year.heading) && in.unended())
+    return cut_inside(in);
   if (!match_year_heading(*line, age, year.heading))
     return in.fail("expected \"Fateline " + std::to_string(age) +
                    ":  \" and the event of the year");
@@ -432,6 +434,7 @@ bool read_text(LineReader& in, Character& c) {
   }
   if (in.failed()) return false;
   in.drop_byte_order_mark();
+  if (line != nullptr && !begins_sheet(*line) && in.unended()) return cut_inside(in);
   if (line != nullptr && !begins_sheet(*line))
     return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
                    "sheet or the next sheet");

@@ -178,6 +178,10 @@ TEST_F(CutSheet, AYearCutShortOfItsEventIsRefusedWhereItStops) {
        less(disaster_year, std::string(gonna_do[0]).size()), 4,
        "the sheet is cut short: a year of \"Disaster Strikes\" holds 4 event lines"},
       {"a heading cut inside", "Fateline 16:  Happy lo", 1, cut_inside},
+      {"the next year's first line cut", "Fateline 16:  Nothing happened this year\n\nFat", 3,
+       cut_inside},
+      {"the next year's age cut", "Fateline 16:  Nothing happened this year\n\nFateline 1", 3,
+       cut_inside},
       {"a heading whole, no line feed", "Fateline 16:  Happy love affair", 0, ""},
       {"a friend without the person met", friend_year, 3,
        "the sheet is cut short: a year of \"Made a friend\" holds 2 event lines "

@@ -299,11 +299,10 @@ bool read_natures(LineReader& in, Character& c) {
 
 bool read_year(LineReader& in, int age, Year& year) {
   const std::string* line = in.peek();
-  if (!match_year_heading(*line, age, year.heading) && in.unended())
-    return cut_inside(in);
   if (!match_year_heading(*line, age, year.heading))
-    return in.fail("expected \"Fateline " + std::to_string(age) +
-                   ":  \" and the event of the year");
+    return in.unended() ? cut_inside(in)
+                        : in.fail("expected \"Fateline " + std::to_string(age) +
+                                  ":  \" and the event of the year");
   bool unended = in.unended();
   in.take();
   if (unended && !is_event_text(year.heading)) return cut_inside(in);
@@ -434,10 +433,10 @@ bool read_text(LineReader& in, Character& c) {
   }
   if (in.failed()) return false;
   in.drop_byte_order_mark();
-  if (line != nullptr && !begins_sheet(*line) && in.unended()) return cut_inside(in);
   if (line != nullptr && !begins_sheet(*line))
-    return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
-                   "sheet or the next sheet");
+    return in.unended() ? cut_inside(in)
+                        : in.fail("expected a year (\"Fateline N:  ...\"), the "
+                                  "end of the sheet or the next sheet");
   return true;
 }
 

@@ -32,7 +32,8 @@ class LineReader {
   // The number of the line peek returned (1 for the first).
   long number() const { return number_; }
   // True when the line peek returned is the input's last and no line end
-  // follows it: the input may have been cut inside it.
+  // follows it: the input may have been cut inside it. (A blank line is
+  // blank however it ends, and is never told so.)
   bool unended() const { return have_line_ && unended_; }
   // True when the line peek returns is blank and so is every line after it:
   // the blank lines an editor may leave at the end of a file.

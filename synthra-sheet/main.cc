@@ -24,6 +24,7 @@
 #include "foundry_actor.h"
 #include "line_reader.h"
 #include "replace_file.h"
+#include "utf8.h"
 #include "version.h"
 
 namespace {
@@ -86,14 +87,9 @@ std::string shown_name(std::string_view name) {
   std::string shown;
   for (std::size_t at = 0; at < name.size();) {
     const unsigned char c = static_cast<unsigned char>(name[at]);
-    // A character of several bytes: a UTF-8 sequence is never the start of
-    // a longer one, so the first length that reads as text is its own.
-    std::size_t length = 0;
-    for (std::size_t n = 2; c >= 0x80 && n <= 4 && length == 0; ++n)
-      if (at + n <= name.size() &&
-          sheet::text_fault(name.substr(at, n)).empty())
-        length = n;
-    if (length > 0) {
+    // A character of several bytes, kept as it is.
+    const std::size_t length = static_cast<std::size_t>(sheet::utf8_length(c));
+    if (length > 0 && sheet::utf8_point(name.substr(at, length)) >= 0) {
       shown += name.substr(at, length);
       at += length;
       continue;

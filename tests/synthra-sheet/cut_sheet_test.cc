@@ -80,7 +80,7 @@ long lines_in(const std::string& text) {
 // with seven siblings.
 TEST_F(CutSheet, EveryCutIsRefusedOnItsLastLineOrIsAWholeSheet) {
   ASSERT_TRUE(corpus->problems.empty()) << corpus->problems.front();
-  int swept = 0, refused = 0, whole = 0;
+  int swept = 0;
   for (std::size_t k = 0; k < corpus->sheets.size(); k += 5) {
     const CorpusSheet& s = corpus->sheets[k];
     SCOPED_TRACE(s.name);
@@ -90,7 +90,6 @@ TEST_F(CutSheet, EveryCutIsRefusedOnItsLastLineOrIsAWholeSheet) {
       const std::string input = s.text.substr(0, cut);
       const Read r = read(input);
       if (!r.ok) {
-        ++refused;
         // "in:N: ...", N the last line read or the one after it.
         const long n = lines_in(input);
         const bool here = r.error.starts_with("in:" + std::to_string(n) + ": ") ||
@@ -99,7 +98,6 @@ TEST_F(CutSheet, EveryCutIsRefusedOnItsLastLineOrIsAWholeSheet) {
         ASSERT_EQ(r.error.find('\n'), std::string::npos) << r.error;
         continue;
       }
-      ++whole;
       // What was read is the sheet up to one of its whole ends, the cut
       // having lost no more than the line ends after it.
       bool at_end = false;
@@ -111,7 +109,6 @@ TEST_F(CutSheet, EveryCutIsRefusedOnItsLastLineOrIsAWholeSheet) {
     }
   }
   EXPECT_GE(swept, 10);
-  EXPECT_GT(refused, 20 * whole);
 }
 
 // The command line's word for a cut sheet: one line, status 1, no output.

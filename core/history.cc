@@ -34,8 +34,8 @@ static_assert(bands_cover_d10(blackmail_bands, blackmail));
 constexpr const char* const accident[4] = {
     "Horribly disfigured from accident",
     "Hospitalized for 1d10 months",
-    "Lost all memory of 1d10 months",
-    "Nightmares of the accident every night"};
+    "Lost months of memory, and rumors fill the gap",
+    "Blamed for it, though it wasn't your fault"};
 constexpr int accident_bands[] = {4, 6, 8, 10};
 static_assert(bands_cover_d10(accident_bands, accident));
 constexpr const char* const killed[3] = {

@@ -358,17 +358,21 @@ static_assert(all_trimmed(gonna_do) &&
               all_begin_with(gonna_do, "Your reaction: "));
 static_assert(range_distinct(gonna_do, 0, 4));
 
+// Who an enemy is and why: each fits a first enemy made at 16 as well as
+// one made later, whatever role the enemy turns out to have, and each
+// reason fits a feud born the year it is told. The readings of every
+// pairing are in docs/table-grids.md.
 constexpr const char* const enemy[10] = {
-    "They are: Ex friend",                  // 0
-    "They are: Ex lover",                   // 1
-    "They are: A relative",                 // 2
-    "They are: A childhood rival",          // 3
-    "They are: Someone from a past job",    // 4
-    "They are: A former partner",           // 5
-    "They are: A former neighbor",          // 6
-    "They are: A rival from the old days",  // 7
-    "They are: An acquaintance",            // 8
-    "They are: A family friend",            // 9
+    "They are: Ex friend",                   // 0
+    "They are: Ex lover",                    // 1
+    "They are: A relative",                  // 2
+    "They are: A childhood rival",           // 3
+    "They are: Someone who owes you money",  // 4
+    "They are: A friend's sibling",          // 5
+    "They are: A former neighbor",           // 6
+    "They are: A former mentor",             // 7
+    "They are: An acquaintance",             // 8
+    "They are: A family friend",             // 9
 };
 static_assert(all_trimmed(enemy) && all_begin_with(enemy, "They are: "));
 static_assert(range_distinct(enemy, 0, 9));
@@ -383,7 +387,7 @@ constexpr const char* const cause[10] = {
     "Reason: Theft",                                    // 6
     "Reason: Beaten in a contest",                      // 7
     "Reason: Got the other fired or jailed",            // 8
-    "Reason: Nobody remembers anymore",                 // 9
+    "Reason: One spilled the other's secret",           // 9
 };
 static_assert(all_trimmed(cause) && all_begin_with(cause, "Reason: "));
 static_assert(range_distinct(cause, 0, 9));
@@ -400,18 +404,18 @@ static_assert(all_trimmed(whatcha_do) &&
 static_assert(range_distinct(whatcha_do, 0, 4));
 
 // An enemy is most often alone; the first seven entries repeat to weight
-// the draw that way.
+// the draw that way. Every entry is something any role can call on.
 constexpr const char* const resources[10] = {
     "Resources: Just themselves",            // 0
     "Resources: Just themselves",            // 1
     "Resources: Just themselves",            // 2
     "Resources: A handful of friends",       // 3
     "Resources: A handful of friends",       // 4
-    "Resources: A whole street gang",        // 5
-    "Resources: A whole street gang",        // 6
-    "Resources: A local crime family",       // 7
-    "Resources: A corporate security team",  // 8
-    "Resources: A government agency",        // 9
+    "Resources: The people they work with",  // 5
+    "Resources: The people they work with",  // 6
+    "Resources: Favors they can call in",    // 7
+    "Resources: Money to hire help",         // 8
+    "Resources: A powerful backer",          // 9
 };
 static_assert(all_trimmed(resources) &&
               all_begin_with(resources, "Resources: "));
@@ -468,17 +472,19 @@ static_assert(all_trimmed(problem_love) &&
               all_begin_with(problem_love, "Problem: "));
 static_assert(range_distinct(problem_love, 0, 9));
 
+// What the two lovers feel, or felt, for each other: each reads true whether
+// the affair goes on with its problem or has ended, the lover alive or not.
 constexpr const char* const mutual_feel[10] = {
-    "Mutual feelings: They still love you",             // 0
-    "Mutual feelings: You still love them",             // 1
-    "Mutual feelings: You blame yourself",              // 2
-    "Mutual feelings: You can't let them go",           // 3
-    "Mutual feelings: A hurt that never heals",         // 4
-    "Mutual feelings: You feel only regret",            // 5
-    "Mutual feelings: Love and anger, all tangled up",  // 6
-    "Mutual feelings: An emptiness nothing fills",      // 7
-    "Mutual feelings: You're done with love",           // 8
-    "Mutual feelings: It still keeps you up at night",  // 9
+    "Mutual feelings: They still love you",                      // 0
+    "Mutual feelings: A spark neither of you could ignore",      // 1
+    "Mutual feelings: More passion than trust",                  // 2
+    "Mutual feelings: Love on one side, need on the other",      // 3
+    "Mutual feelings: Tenderness, and secrets from each other",  // 4
+    "Mutual feelings: Jealous love on both sides",               // 5
+    "Mutual feelings: Love and anger, all tangled up",           // 6
+    "Mutual feelings: Desire, and little else",                  // 7
+    "Mutual feelings: Love, and too much pride to say so",       // 8
+    "Mutual feelings: Love at first sight, for you both",        // 9
 };
 static_assert(all_trimmed(mutual_feel) &&
               all_begin_with(mutual_feel, "Mutual feelings: "));

@@ -23,6 +23,8 @@ struct Playing {
   Player* player = nullptr;
   Member* member = nullptr;
   Question asked;
+  const std::vector<std::string>* given = nullptr;  // lines typed first
+  std::size_t given_used = 0;
   std::string since_answer;  // the dialogue since the last answer
   std::string whole;         // the whole dialogue
   int names_asked = 0;       // file-name questions asked
@@ -64,7 +66,14 @@ long give_answer(unsigned char* buffer, std::size_t size) {
         "the automatic player could not finish " + playing.member->name;
     fail_run(message.c_str());
   }
-  std::string line = player.answer(playing.asked, playing.since_answer) + "\n";
+  std::string line;
+  if (playing.given_used < playing.given->size()) {
+    line = (*playing.given)[playing.given_used++];
+    player.heard(playing.asked, playing.since_answer, line);
+    line += "\n";
+  } else {
+    line = player.answer(playing.asked, playing.since_answer) + "\n";
+  }
   playing.since_answer.clear();
   if (line.size() > size) line.resize(size);
   playing.member->answers += line;
@@ -76,12 +85,16 @@ long long member_clock() { return playing.member->clock; }
 
 }  // namespace
 
-void play_member(CrowdProgram program, const PlayerBrief& brief, Member& member) {
+void play_member(CrowdProgram program, const PlayerBrief& brief, Member& member,
+                 const std::vector<std::string>& given) {
   PlayerBrief own = brief;
   own.file_name = member.file;
   Player player(own, static_cast<uint64_t>(member.clock));
   member.answers.clear();
-  playing = Playing{&player, &member, {}, {}, {}, 0};
+  playing = Playing{};
+  playing.player = &player;
+  playing.member = &member;
+  playing.given = &given;
 
   cookie_io_functions_t keeping{nullptr, keep_output, nullptr, nullptr};
   std::FILE* output = fopencookie(nullptr, "w", keeping);

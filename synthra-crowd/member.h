@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "player.h"
 
@@ -24,7 +25,11 @@ struct Member {
 // return the sheet is in place under member.file and member holds the
 // answers, the age and the role. A run that cannot finish ends the process
 // as the program would, with one line on standard error and status 1.
-void play_member(CrowdProgram program, const PlayerBrief& brief, Member& member);
+// The lines of `given`, when there are any, are typed first, as a player
+// at the console would, and the automatic player hears them and finishes
+// the run from there.
+void play_member(CrowdProgram program, const PlayerBrief& brief, Member& member,
+                 const std::vector<std::string>& given = {});
 
 // The dialogue the last member's program printed, whole (for tests).
 const std::string& last_dialogue();

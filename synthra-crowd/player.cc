@@ -164,7 +164,15 @@ void Player::heard(const Question& question, std::string_view dialogue,
 }
 
 void Player::read_dialogue(std::string_view dialogue) {
-  chunk_.assign(dialogue);
+  // A retry message stands on the line of the question it repeats, which
+  // came before the refused answer: the question is read from there.
+  const bool retry = starts_with(dialogue, "Invalid input -- not one of") ||
+                     starts_with(dialogue, "Number out of range.");
+  if (retry) {
+    chunk_ = std::string(last_line(chunk_)) + std::string(dialogue);
+  } else {
+    chunk_.assign(dialogue);
+  }
   std::size_t latest = 0;
   for (const char* heading : kHeadings) {
     const std::size_t at = dialogue.rfind(heading);

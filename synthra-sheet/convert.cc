@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundry_actor.h"
 #include "html_cards.h"
@@ -72,7 +74,7 @@ class JsonWriter : public Writer {
 // The writers of one printable page: its start, each character's part of
 // it (numbered from 1) and its end.
 struct PageParts {
-  void (*start)(std::string& out);
+  void (*start)(std::string& out, std::span<const std::string> names);
   void (*character)(const Character& c, int number, std::string_view name,
                     std::string& out);
   void (*end)(std::string& out);
@@ -83,21 +85,26 @@ constexpr PageParts kSheetPage = {write_html_start, write_html_sheet,
 constexpr PageParts kCardPage = {write_cards_start, write_card,
                                  write_cards_end};
 
+// The page's title names every character, so the page waits, whole, for
+// the end of the run.
 class HtmlWriter : public Writer {
  public:
   explicit HtmlWriter(const PageParts& parts) : parts_(parts) {}
   void add(const Character& c, std::string_view name) override {
-    if (count_++ == 0) parts_.start(buffer_);
-    parts_.character(c, count_, name, buffer_);
+    names_.emplace_back(name);
+    parts_.character(c, static_cast<int>(names_.size()), name, body_);
   }
   void end() override {
-    if (count_ == 0) parts_.start(buffer_);
+    parts_.start(buffer_, names_);
+    buffer_ += body_;
+    body_.clear();
     parts_.end(buffer_);
   }
 
  private:
   const PageParts& parts_;
-  int count_ = 0;
+  std::vector<std::string> names_;
+  std::string body_;
 };
 
 // The actor file of the run's one character.

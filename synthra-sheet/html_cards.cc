@@ -7,45 +7,47 @@
 #include "json_fields.h"
 #include "lines.h"
 #include "psychic_categories.h"
+#include "role_names.h"
 
 namespace sheet {
 
 namespace {
 
 // The page's only style sheet. Printed, the cards stand two abreast and
-// flow down the page; a card is never split between two pages. Without a
+// flow down the page, their skills run on in a paragraph; a card is never
+// split between two pages. Without a
 // page size the printer's paper is used: the widths fit A4 and US Letter.
 constexpr std::string_view kStyle = R"(
-@page { margin: 8mm; }
+@page { margin: 6mm 8mm; }
 * { box-sizing: border-box; }
 body { margin: 0; color: #111; background: #fff;
-  font: 7.5pt/1.2 "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
-.cards { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); gap: 3mm;
+  font: 6.8pt/1.18 "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
+.cards { display: grid; grid-template-columns: repeat(2, minmax(0, 1fr)); gap: 2.2mm 3mm;
   align-items: start; }
-.card { border: 1.2pt solid #111; border-radius: 1.5mm; padding: 1.8mm 2.4mm 2mm;
+.card { border: 1.2pt solid #111; border-radius: 1.5mm; padding: 1.4mm 2.2mm 1.6mm;
   break-inside: avoid; page-break-inside: avoid; overflow-wrap: anywhere; min-width: 0;
   background: #fff; }
 .card > * { margin: 0; }
-.card > * + * { margin-top: 1mm; }
+.card > * + * { margin-top: .6mm; }
+.family, .natures, ol.years, ul.skills { font-size: 6pt; line-height: 1.08; }
 header { display: flex; flex-wrap: wrap; justify-content: space-between; align-items: baseline;
   gap: 0 3mm; border-bottom: 1.5pt solid #111; padding-bottom: .6mm; }
-.handle { font-weight: bold; font-size: 9pt; flex: 1 1 45mm; display: flex; gap: 1.5mm; }
+.handle { font-weight: bold; font-size: 8pt; flex: 1 1 45mm; display: flex; gap: 1.5mm; }
 .blank { flex: 1; border-bottom: .6pt solid #111; min-width: 20mm; }
 .kind { color: #444; }
-b.label { font-size: 6.5pt; text-transform: uppercase; letter-spacing: .05em; color: #333; }
+b.label { font-size: 5.8pt; text-transform: uppercase; letter-spacing: .05em; color: #333; }
 .stats { display: grid; grid-template-columns: repeat(9, minmax(0, 1fr)); gap: .6mm;
   text-align: center; }
 .stat { border: .6pt solid #777; border-radius: .8mm; padding: 0; }
 .stat.derived { border-style: dotted; }
 .stat b { display: block; font-size: 5.5pt; letter-spacing: .03em; color: #333;
   overflow-wrap: normal; }
-.stat span { display: block; font-size: 9pt; font-weight: bold; line-height: 1.05; }
-ul.skills { list-style: none; padding: 0;
-  display: grid; grid-template-columns: repeat(auto-fill, minmax(27mm, 1fr)); gap: 0 2.5mm; }
-ul.skills li { display: flex; justify-content: space-between; gap: 1mm;
-  border-bottom: .4pt dotted #999; }
-ul.skills li b { flex: none; }
-ol.years { list-style: none; padding: 0; columns: 2 34mm; column-gap: 2.5mm; }
+.stat span { display: block; font-size: 7.5pt; font-weight: bold; line-height: 1; }
+ul.skills { list-style: none; padding: 0; }
+ul.skills li { display: inline; }
+ul.skills li + li::before { content: " \00b7  "; }
+ul.skills li b { white-space: nowrap; }
+ol.years { list-style: none; padding: 0; }
 ol.years li { break-inside: avoid; padding-left: 4.6mm; text-indent: -4.6mm; }
 ol.years li b { display: inline-block; min-width: 3.6mm; text-indent: 0; white-space: nowrap; }
 .none { color: #555; font-style: italic; }
@@ -62,8 +64,12 @@ ol.years li b { display: inline-block; min-width: 3.6mm; text-indent: 0; white-s
   .stats { gap: 3px; }
   .stat b { font-size: .7em; }
   .stat span { font-size: 1.2em; }
-  ul.skills { grid-template-columns: repeat(auto-fill, minmax(11rem, 1fr)); gap: 0 12px; }
-  ol.years { columns: 2 13rem; column-gap: 12px; }
+  ul.skills { display: grid; grid-template-columns: repeat(auto-fill, minmax(11rem, 1fr));
+    gap: 0 12px; }
+  ul.skills li { display: flex; justify-content: space-between; gap: 1mm;
+    border-bottom: .4pt dotted #999; }
+  ul.skills li + li::before { content: none; }
+  .family, .natures, ol.years, ul.skills { font-size: 1em; line-height: inherit; }
   ol.years li { padding-left: 1.8em; text-indent: -1.8em; }
   ol.years li b { min-width: 1.4em; }
 }
@@ -72,6 +78,9 @@ ol.years li b { display: inline-block; min-width: 3.6mm; text-indent: 0; white-s
   .stats { grid-template-columns: repeat(6, minmax(0, 1fr)); }
 }
 )";
+
+// The longest label a year's line begins with ("Your reaction: ").
+constexpr std::size_t kLongestLabel = 20;
 
 // Between the parts of a line that holds several.
 constexpr std::string_view kSeparator = " \u00b7 ";
@@ -110,7 +119,7 @@ void put_all_stats(std::string& out, const Character& c) {
 // The role, the money and the wage.
 void put_role_line(std::string& out, const Character& c) {
   open_line(out, "role", "Role");
-  put_escaped(out, c.role);
+  put_escaped(out, role_in_one_line(c.role));
   out += kSeparator;
   put_text(out, "b", "Eurobucks", "label");
   out += ' ';
@@ -226,18 +235,33 @@ void put_natures_line(std::string& out, const Character& c) {
   out += "</p>\n";
 }
 
-// Each year of the history by its age and heading alone.
-void put_year_headings(std::string& out, const std::vector<Year>& history) {
+// A year's line in few words: its value where it has a label ("Reason:
+// Theft" gives "Theft"), the whole line where it has none.
+std::string_view in_few_words(std::string_view line) {
+  const std::size_t colon = line.find(": ");
+  return colon != std::string_view::npos && colon <= kLongestLabel ? line.substr(colon + 2)
+                                                                    : line;
+}
+
+// Each year of the history on a line of its own: its age, its heading and
+// its details in few words (the enemy's who, why and reaction, the
+// disaster, the friend, the love affair's outcome).
+void put_years(std::string& out, const std::vector<Year>& history) {
   if (history.empty()) {
     put_text(out, "p", "No years yet: the character is 16", "none");
     return;
   }
   out += "<ol class=\"years\">";
   for (std::size_t k = 0; k < history.size(); ++k) {
+    const Year& y = history[k];
     out += "<li>";
     put_number(out, "b", kFirstAge + static_cast<long>(k));
     out += ' ';
-    put_escaped(out, history[k].heading);
+    put_escaped(out, y.heading);
+    for (std::size_t i = 0; i < y.lines.size(); ++i) {
+      out += i == 0 ? ": " : ", ";
+      put_escaped(out, in_few_words(y.lines[i]));
+    }
     out += "</li>";
   }
   out += "</ol>\n";
@@ -245,8 +269,8 @@ void put_year_headings(std::string& out, const std::vector<Year>& history) {
 
 }  // namespace
 
-void write_cards_start(std::string& out) {
-  put_page_start(out, "Character cards", kStyle);
+void write_cards_start(std::string& out, std::span<const std::string> names) {
+  put_page_start(out, page_title("Character cards", names), kStyle);
   out += "<main class=\"cards\">\n";
 }
 
@@ -268,7 +292,7 @@ void write_card(const Character& c, int number, std::string_view name,
   }
   put_family_line(out, c.family);
   if (synthra) put_natures_line(out, c);
-  put_year_headings(out, c.history);
+  put_years(out, c.history);
   out += "</article>\n";
 }
 

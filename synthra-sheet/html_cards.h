@@ -3,6 +3,7 @@
 // a glance; one self-contained page, inline CSS only, nothing fetched.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,9 @@
 
 namespace sheet {
 
-// The start of the page, up to the first card.
-void write_cards_start(std::string& out);
+// The start of the page, up to the first card, titled with the
+// characters' `names` (those not empty).
+void write_cards_start(std::string& out, std::span<const std::string> names);
 
 // One character's card, headed with its `name` (a blank line when empty);
 // `number` counts the cards from 1.

@@ -72,6 +72,18 @@ int age_of(const Character& c) {
   return kFirstAge + static_cast<int>(c.history.size());
 }
 
+std::string page_title(std::string_view what, std::span<const std::string> names) {
+  std::string title(what);
+  std::string_view separator = ": ";
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    title += separator;
+    title += name;
+    separator = ", ";
+  }
+  return title;
+}
+
 void put_page_start(std::string& out, std::string_view title,
                     std::string_view style) {
   out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

@@ -2,6 +2,7 @@
 // element, a number, and the names the sheet's labels give.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ std::vector<int> adjusted_stats(const Character& character);
 
 // The character's age: the year after the last of its history.
 int age_of(const Character& character);
+
+// A page's title: `what`, then the names given, "Character sheets: Razor,
+// Vex", by which a browser's tab or a printer's queue tells pages apart.
+std::string page_title(std::string_view what, std::span<const std::string> names);
 
 // The start of a self-contained HTML5 page titled `title` whose only style
 // sheet is `style`, up to and including the opening body tag.

@@ -1,14 +1,17 @@
 #include "html_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "back_pages.h"
 #include "html_parts.h"
 #include "json_fields.h"
 #include "lines.h"
 #include "psychic_categories.h"
+#include "role_names.h"
 
 namespace sheet {
 
@@ -18,11 +21,12 @@ namespace {
 // used; the sheet's width fits A4 (210 mm) and US Letter (216 mm) alike,
 // and its front page fits the shorter Letter page.
 //
-// A sheet is two blocks: the front, for play (statistics, skills and the
-// fields a pen fills in), and the back (look, family, natures, history),
-// which starts a new printed page. The back is a table whose header row is
-// the running header, so that every printed page after the front names
-// the character, however far the back runs on.
+// A sheet is the front, for play (statistics, skills and the fields a
+// pen fills in), and the back (look, family, natures, history), whose pages
+// are laid out here, each starting a new printed page under its running
+// header with its own number. Each page of the back is a table whose
+// header row is that running header, so that a page the estimate made too
+// full still names the character where it runs on.
 constexpr std::string_view kStyle = R"(
 @page { margin: 10mm 11mm; }
 * { box-sizing: border-box; }
@@ -46,11 +50,12 @@ p { margin: .8mm 0; }
 .stat { border: 1.5px solid #111; border-radius: 2mm; text-align: center; padding: .5mm .4mm;
   break-inside: avoid; min-width: 0; }
 .stat b { display: block; font-size: 7.5pt; letter-spacing: .05em; }
-.stat .value { display: block; font-size: 13pt; font-weight: bold; line-height: 1.05; }
+.stat .value { display: block; font-size: 13pt; font-weight: bold; line-height: 1.05;
+  min-height: 1.05em; }
 .stat small { display: block; font-size: 5.5pt; color: #444; white-space: nowrap;
   overflow: hidden; text-overflow: ellipsis; }
-.money { display: flex; flex-wrap: wrap; gap: 1.5mm 5mm; margin-top: 1.5mm; }
-.money div { border: 1px solid #111; padding: .6mm 2mm; }
+.money { display: flex; flex-wrap: wrap; gap: 1.5mm 3mm; margin-top: 1.5mm; }
+.money > div { border: 1px solid #111; padding: .5mm 1.5mm; }
 .columns { display: grid; grid-template-columns: repeat(auto-fit, minmax(80mm, 1fr)); gap: 0 6mm; }
 .columns > * { min-width: 0; }
 .keep { break-inside: avoid; page-break-inside: avoid; }
@@ -66,14 +71,29 @@ td.tag { width: 12mm; font-size: 7.5pt; }
 .description { display: block; color: #444; font-size: 7.5pt; }
 ul { margin: 0; padding-left: 4.5mm; }
 .cost { font-weight: bold; }
-.quirks { columns: 3 50mm; column-gap: 5mm; font-size: 8pt; }
+.quirks { columns: 4 40mm; column-gap: 4mm; font-size: 7.5pt; }
 .quirks li { break-inside: avoid; }
-.person { font-size: 7.5pt; margin: .3mm 0 0; }
+.person { font-size: 7pt; margin: .3mm 0 0; }
 .none { color: #555; font-style: italic; }
 .play { display: flex; flex-wrap: wrap; gap: 1.5mm 4mm; align-items: flex-start; }
-.wounds { display: flex; flex-wrap: wrap; gap: 1mm 1.6mm; }
-.wound { text-align: center; font-size: 6.5pt; font-weight: bold; text-transform: uppercase; }
+.wounds { display: grid; grid-template-columns: repeat(10, minmax(0, 1fr)); gap: .4mm 1.2mm;
+  margin-bottom: 1.2mm; }
+.wound { text-align: center; font-size: 6.5pt; font-weight: bold; text-transform: uppercase;
+  white-space: nowrap; }
 .wound b { display: block; }
+.effect { font-size: 6pt; line-height: 1.15; text-align: center; color: #222;
+  border-top: .5px solid #999; padding-top: .2mm; }
+.effect b { white-space: nowrap; }
+.effect .named { display: none; }
+.money div.humanity, .money .cash { display: flex; gap: 1.2mm; align-items: center; }
+.money .fill { display: inline-block; width: 11mm; height: 3.6mm; border-bottom: 1px solid #111; }
+.humanity .track { margin-left: 1mm; white-space: nowrap; }
+.humanity .box { width: 2.6mm; height: 2.6mm; }
+.weapons td.ammo { width: 42mm; line-height: 0; padding-top: .5mm; }
+.shot { display: inline-block; width: 2.1mm; height: 2.1mm; border: .5px solid #111;
+  margin: 0 .2mm .2mm 0; }
+.thirds { display: grid; grid-template-columns: repeat(auto-fit, minmax(55mm, 1fr)); gap: 0 5mm; }
+.thirds > * { min-width: 0; }
 .box { display: inline-block; width: 3.2mm; height: 3.2mm; border: 1px solid #111; margin: 0 .1mm; }
 .tally { display: flex; flex-wrap: wrap; gap: 1.5mm; }
 .tally div { border: 1.5px solid #111; border-radius: 1.5mm; text-align: center; min-width: 14mm;
@@ -85,6 +105,7 @@ ul { margin: 0; padding-left: 4.5mm; }
 .running strong { white-space: normal; }
 .values { margin: .3mm 0; }
 .back { break-before: page; page-break-before: always; }
+.back + .back { margin-top: 0; }
 .back > thead > tr > td, .back > tbody > tr > td { padding: 0; border: 0; white-space: normal; }
 .back > tbody > tr { break-inside: auto; page-break-inside: auto; }
 .back > tbody { line-height: 1.2; }
@@ -92,8 +113,8 @@ ul { margin: 0; padding-left: 4.5mm; }
 .running { display: flex; flex-wrap: wrap; gap: 0 4mm; justify-content: space-between; white-space: nowrap;
   border-bottom: 1.5px solid #111; padding-bottom: 1mm; margin-bottom: 1mm; font-size: 8.5pt; }
 .year { break-inside: avoid; page-break-inside: avoid; border-left: 2px solid #111;
-  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.8pt; }
-.year h3 { margin-top: 0; font-size: 7.8pt; }
+  padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.5pt; }
+.year h3 { margin-top: 0; font-size: 7.5pt; }
 dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen {
   body { background: #bbb; padding: 8mm 0; }
@@ -104,6 +125,10 @@ dd, li, td, h3, strong, .person { white-space: pre-wrap; }
   body { padding: 0; }
   .sheet { padding: 4mm; margin: 0 0 4mm; }
   .columns { display: block; }
+  .wounds { grid-template-columns: repeat(5, minmax(0, 1fr)); }
+  .effect { grid-column: 1 / -1 !important; text-align: left; }
+  .effect .named { display: inline; font-weight: bold; }
+  .weapons td.ammo { width: auto; }
 }
 )";
 
@@ -112,27 +137,49 @@ constexpr std::array<std::string_view, 10> kWoundLevels = {
     "Light", "Serious", "Critical", "Mortal 0", "Mortal 1",
     "Mortal 2", "Mortal 3", "Mortal 4", "Mortal 5", "Mortal 6"};
 constexpr int kBoxesPerWound = 4;
+constexpr int kMortalLevels = 7;  // the last of kWoundLevels
+
+// What a wound level does to the statistics, as the game's wound table
+// has it: a penalty or a divisor (the result rounded up) of REF, INT and
+// CL, and for a mortal wound a death save each turn.
+struct WoundEffect {
+  std::string_view levels;  // the levels it is the effect of
+  std::string_view rule;    // the rule in few words
+  int penalty = 0;        // taken from REF
+  int divisor = 1;        // REF, INT and CL divided by it, rounded up
+};
+constexpr WoundEffect kLight{"Light", "no effect"};
+constexpr WoundEffect kSerious{"Serious", "REF \u22122", 2};
+constexpr WoundEffect kCritical{"Critical", "REF, INT, CL halved, round up", 0, 2};
+constexpr WoundEffect kMortal{"Mortal 0\u20136",
+                              "REF, INT and CL to a third, rounded up; a death save each turn",
+                              0, 3};
 
 // The armour's locations, an SP box each.
 constexpr std::array<std::string_view, 6> kArmourLocations = {
     "Head", "Torso", "R. Arm", "L. Arm", "R. Leg", "L. Leg"};
 
 // The columns of the weapon table, and its rows to fill in.
-constexpr std::array<std::string_view, 6> kWeaponColumns = {
-    "Weapon", "Type", "WA", "Damage", "Shots", "ROF"};
-constexpr int kWeaponRows = 4;
-constexpr int kCyberwareRows = 4;
-constexpr int kGearLines = 4;
-constexpr int kNoteLines = 3;
+constexpr std::array<std::string_view, 9> kWeaponColumns = {
+    "Weapon", "Type", "WA", "Range", "Damage", "Shots", "ROF", "Rel", "Conc"};
+constexpr std::size_t kShotsColumn = 5;
+constexpr int kAmmoBoxes = 30;  // the shots of a full magazine, crossed off
+constexpr int kWeaponRows = 5;
+constexpr int kCyberwareRows = 5;
+constexpr int kGearLines = 6;
+constexpr int kNoteLines = 6;
+// The Humanity track: a box for each 10 Humanity, which is a point of EMP.
+constexpr int kHumanityPerBox = 10;
+constexpr int kHumanityBoxes = 10;  // where the sheet gives no Humanity
 
-// The statistics beside the wound track.
-constexpr int kBtm = 14;
-constexpr int kSave = 16;
-static_assert(kBtm < kStatCount && kSave < kStatCount);
+// The skill that adds to REF for Initiative.
+constexpr std::string_view kCombatSense = "Combat Sense";
 
 // The skill rows of one column on the front, in which a skill takes one
 // line with short names and two with long ones (its description below).
-constexpr std::size_t kFrontSkillRows[] = {14, 9};
+constexpr std::size_t kFrontSkillRows[] = {14, 8};
+// The empty skill lines of each of fateline's two columns.
+constexpr int kEmptySkillRows = 8;
 // Up to this many skills stand in one column, more in two.
 constexpr std::size_t kOneColumnSkills = 8;
 
@@ -149,8 +196,9 @@ void put_empty(std::string& out, std::string_view tag, std::string_view cls, int
   for (int i = 0; i < count; ++i) put_text(out, tag, "", cls);
 }
 
+// The money the sheet began with, and the wage.
 void put_money(std::string& out, const Character& c) {
-  out += "<div class=\"money\"><div>Starting Eurobucks: ";
+  out += "<div>Starting Eurobucks: ";
   put_number(out, "strong", c.money);
   out += "</div>";
   if (c.program == Program::synthra) {
@@ -163,25 +211,51 @@ void put_money(std::string& out, const Character& c) {
     }
     out += "</div>";
   }
-  out += "</div>\n";
+
 }
 
+// Current Humanity beside HUM: a line to write it on, and a track with a
+// box for each 10 of it (a point of EMP), crossed off as cyberware takes
+// it away.
+void put_humanity(std::string& out, const Character& c) {
+  const bool synthra = c.program == Program::synthra;
+  const int hum = c.stat[HUM];
+  const int boxes = synthra ? std::max(0, (hum + kHumanityPerBox - 1) / kHumanityPerBox)
+                            : kHumanityBoxes;
+  out += "<div class=\"humanity\">HUM ";
+  if (synthra) put_number(out, "strong", hum);
+  out += " \u00b7 Current Humanity<span class=\"fill\"></span><span class=\"track\">";
+  put_empty(out, "span", "box", boxes);
+  out += "</span></div>";
+}
+
+// The statistics in boxes; for fateline, whose numbers are not statistics,
+// empty boxes for a game master completing the person by hand.
 void put_stats(std::string& out, const Character& c) {
+  const bool synthra = c.program == Program::synthra;
   out += "<section class=\"keep\"><h2>Statistics</h2><div class=\"stats\">\n";
   for (int i = 0; i < kStatCount; ++i) {
     out += "<div class=\"stat\">";
     put_text(out, "b", kStatKeys[i]);
-    put_number(out, "span", c.stat[static_cast<std::size_t>(i)], "value");
+    if (synthra) {
+      put_number(out, "span", c.stat[static_cast<std::size_t>(i)], "value");
+    } else {
+      put_text(out, "span", "", "value");
+    }
     put_text(out, "small", stat_name(i));
     out += "</div>\n";
   }
   out += "</div>\n";
+  out += "<div class=\"money\">";
+  put_humanity(out, c);
   put_money(out, c);
+  out += "</div>\n";
   out += "</section>\n";
 }
 
 // fateline's numbers are what its history added to or took from a
-// statistic: only those that changed are named.
+// statistic: only those that changed are named, to be applied to the
+// statistics written in by hand.
 void put_adjustments(std::string& out, const Character& c) {
   out += "<section class=\"keep\"><h2>History adjustments</h2>\n<p>";
   const std::vector<int> adjusted = adjusted_stats(c);
@@ -196,37 +270,76 @@ void put_adjustments(std::string& out, const Character& c) {
     out += ") ";
     put_text(out, "strong", (value > 0 ? "+" : "") + std::to_string(value));
   }
-  out += "</p>\n";
-  put_money(out, c);
-  out += "</section>\n";
+  out += "</p></section>\n";
 }
 
-// A statistic beside the wound track: its value, or a box to fill in
-// where the sheet has none (fateline's numbers are not statistics).
-void put_tally(std::string& out, const Character& c, int i) {
+// A box beside the wound track: its value, or a box to fill in where the
+// sheet has none (fateline's numbers are not statistics).
+void put_tally(std::string& out, const Character& c, std::string_view label,
+               long value) {
   out += "<div>";
-  put_escaped(out, kStatKeys[i]);
+  put_escaped(out, label);
   if (c.program == Program::synthra) {
-    put_number(out, "strong", c.stat[static_cast<std::size_t>(i)]);
+    put_number(out, "strong", value);
   } else {
     out += "<span class=\"fill\"></span>";
   }
   out += "</div>";
 }
 
-// The wound track, BTM and Save, and the armour's SP by location.
+// REF + Combat Sense, the Initiative a die roll is added to.
+long initiative(const Character& c) {
+  long sense = 0;
+  for (const Skill& s : c.skills)
+    if (s.name.starts_with(kCombatSense)) sense = std::max<long>(sense, s.level);
+  return c.stat[REF] + sense;
+}
+
+// A number divided by `divisor`, rounded up, as the wound table divides.
+int divided_up(int number, int divisor) {
+  return number <= 0 ? number : (number + divisor - 1) / divisor;
+}
+
+// A wound level's effect below the level, named where it stands apart
+// from it (on a narrow screen), and for a synthra character what it leaves
+// of REF, INT and CL.
+void put_wound_effect(std::string& out, const Character& c, const WoundEffect& e,
+                      int span) {
+  out += "<small class=\"effect\" style=\"grid-column: span " + std::to_string(span) + "\">";
+  put_text(out, "span", std::string(e.levels) + ": ", "named");
+  put_escaped(out, e.rule);
+  if (c.program == Program::synthra && (e.penalty != 0 || e.divisor != 1)) {
+    out += ": ";
+    if (e.penalty != 0) {
+      put_text(out, "b", "REF " + std::to_string(c.stat[REF] - e.penalty));
+    } else {
+      put_text(out, "b", "REF " + std::to_string(divided_up(c.stat[REF], e.divisor)) +
+                             ", INT " + std::to_string(divided_up(c.stat[INT], e.divisor)) +
+                             ", CL " + std::to_string(divided_up(c.stat[CL], e.divisor)));
+    }
+  }
+  out += "</small>";
+}
+
+// The wound track with each level's effect below it, BTM, Save,
+// Initiative and the cash on hand, and the armour's SP by location.
 void put_condition(std::string& out, const Character& c) {
-  out += "<section class=\"keep\"><h2>Wounds and armour</h2>\n<div class=\"play\">"
-         "<div class=\"wounds\">";
+  out += "<section class=\"keep\"><h2>Wounds and armour</h2>\n<div class=\"wounds\">";
   for (std::string_view level : kWoundLevels) {
     out += "<div class=\"wound\">";
     put_text(out, "b", level);
     put_empty(out, "span", "box", kBoxesPerWound);
     out += "</div>";
   }
-  out += "</div>\n<div class=\"tally\">";
-  put_tally(out, c, kBtm);
-  put_tally(out, c, kSave);
+  put_wound_effect(out, c, kLight, 1);
+  put_wound_effect(out, c, kSerious, 1);
+  put_wound_effect(out, c, kCritical, 1);
+  put_wound_effect(out, c, kMortal, kMortalLevels);
+  out += "</div>\n<div class=\"play\"><div class=\"tally\">";
+  put_tally(out, c, kStatKeys[BTM], c.stat[BTM]);
+  put_tally(out, c, kStatKeys[SAVE], c.stat[SAVE]);
+  put_tally(out, c, "Initiative", initiative(c));
+  out += "<div>Cash on hand<span class=\"fill\"></span></div>";
   out += "</div>\n<div class=\"tally\">";
   for (std::string_view location : kArmourLocations) {
     out += "<div>";
@@ -283,6 +396,18 @@ void put_skills(std::string& out, const Character& c) {
   out += "</section>\n";
 }
 
+// Empty skill lines for fateline's person, two columns of them.
+void put_empty_skills(std::string& out) {
+  out += "<section class=\"keep\"><h2>Skills</h2><div class=\"columns\">";
+  for (int column = 0; column < 2; ++column) {
+    out += "<div><table class=\"skills fields\"><thead><tr><th>Tag</th><th>Skill</th>"
+           "<th class=\"level\">Level</th></tr></thead><tbody>";
+    for (int r = 0; r < kEmptySkillRows; ++r) out += "<tr><td></td><td></td><td></td></tr>";
+    out += "</tbody></table></div>";
+  }
+  out += "</div></section>\n";
+}
+
 void put_more_skills(std::string& out, const Character& c) {
   const std::span<const Skill> rest = std::span<const Skill>(c.skills).subspan(front_skill_count(c));
   if (rest.empty()) return;
@@ -291,25 +416,34 @@ void put_more_skills(std::string& out, const Character& c) {
   out += "</section>\n";
 }
 
-// The fields filled in during play: weapons, cyberware, gear and notes.
+// The fields filled in during play: weapons with boxes to cross off their
+// shots, then cyberware, gear and notes side by side.
 void put_equipment(std::string& out) {
-  out += "<section class=\"keep\"><h2>Weapons</h2><table class=\"fields\"><thead><tr>";
+  out += "<section class=\"keep\"><h2>Weapons</h2><table class=\"fields weapons\"><thead><tr>";
   for (std::string_view column : kWeaponColumns) put_text(out, "th", column);
   out += "</tr></thead><tbody>";
   for (int r = 0; r < kWeaponRows; ++r) {
     out += "<tr>";
-    put_empty(out, "td", "", static_cast<int>(kWeaponColumns.size()));
+    for (std::size_t k = 0; k < kWeaponColumns.size(); ++k) {
+      if (k != kShotsColumn) {
+        out += "<td></td>";
+        continue;
+      }
+      out += "<td class=\"ammo\">";
+      put_empty(out, "span", "shot", kAmmoBoxes);
+      out += "</td>";
+    }
     out += "</tr>";
   }
-  out += "</tbody></table></section>\n<div class=\"columns keep\"><section><h2>Cyberware</h2>"
+  out += "</tbody></table></section>\n<div class=\"thirds keep\"><section><h2>Cyberware</h2>"
          "<table class=\"fields\"><thead><tr><th>Cyberware</th><th>Humanity cost</th></tr>"
          "</thead><tbody>";
   for (int r = 0; r < kCyberwareRows; ++r) out += "<tr><td></td><td></td></tr>";
   out += "</tbody></table></section>\n<section><h2>Gear</h2><div class=\"lines\">";
-  put_empty(out, "div", "", kGearLines + 1);
-  out += "</div></section></div>\n<section class=\"keep\"><h2>Notes</h2><div class=\"lines\">";
+  put_empty(out, "div", "", kGearLines);
+  out += "</div></section>\n<section><h2>Notes</h2><div class=\"lines\">";
   put_empty(out, "div", "", kNoteLines);
-  out += "</div></section>\n";
+  out += "</div></section></div>\n";
 }
 
 void put_family_section(std::string& out, const Family& f) {
@@ -408,7 +542,7 @@ void put_person(std::string& out, const Person& person) {
   out += "<p class=\"person\"><b>Sex</b> ";
   put_escaped(out, person.sex);
   out += " · <b>Their role</b> ";
-  put_escaped(out, person.role);
+  put_escaped(out, role_in_one_line(person.role));
   for (int i = 0; i < kLookLines; ++i) {
     out += " · <b>";
     put_escaped(out, label_of(look_form(i, false).before));
@@ -416,25 +550,6 @@ void put_person(std::string& out, const Person& person) {
     put_escaped(out, person.look[static_cast<std::size_t>(i)]);
   }
   out += "</p>";
-}
-
-// A year's height on the page, in lines: its heading, its lines, a gap,
-// and the person it brought, whose traits run on for about five lines.
-std::size_t year_lines(const Year& y) {
-  return 2 + y.lines.size() + (y.has_person ? 5 : 0);
-}
-
-// The number of years in the left column that makes the two columns the
-// most even: the left one never the shorter by more than a year.
-std::size_t left_years(const std::vector<Year>& history) {
-  std::size_t total = 0;
-  for (const Year& y : history) total += year_lines(y);
-  std::size_t left = 0, height = 0;
-  while (left < history.size() && 2 * (height + year_lines(history[left])) <= total + year_lines(history[left])) {
-    height += year_lines(history[left]);
-    ++left;
-  }
-  return left;
 }
 
 void put_year(std::string& out, const Year& y, int age) {
@@ -448,18 +563,22 @@ void put_year(std::string& out, const Year& y, int age) {
   out += "</div>\n";
 }
 
-// The years in two columns read down, the left one first.
-void put_history(std::string& out, const std::vector<Year>& history) {
-  out += "<section><h2>Life history</h2>\n";
-  if (history.empty()) put_text(out, "p", "No years yet: the character is 16", "none");
-  const std::size_t left = left_years(history);
+// One page's part of the history in two columns read down, the left one
+// first; headed on the page where the history begins.
+void put_history_part(std::string& out, const std::vector<Year>& history,
+                      const HistoryPage& page, bool first) {
+  if (first) {
+    out += "<h2>Life history</h2>\n";
+    if (history.empty()) put_text(out, "p", "No years yet: the character is 16", "none");
+  }
+  if (page.begin == page.end) return;
   out += "<div class=\"columns\"><div>";
-  for (std::size_t k = 0; k < history.size(); ++k) {
-    if (k == left) out += "</div><div>";
+  for (std::size_t k = page.begin; k < page.end; ++k) {
+    if (k == page.split) out += "</div><div>";
     put_year(out, history[k], kFirstAge + static_cast<int>(k));
   }
-  if (left == history.size()) out += "</div><div>";
-  out += "</div></div></section>\n";
+  if (page.split == page.end) out += "</div><div>";
+  out += "</div></div>\n";
 }
 
 // "synthra character, age 24": the program that made the sheet, and the age.
@@ -469,20 +588,22 @@ std::string kind_of(const Character& c) {
 }
 
 // The header of every page after the front, by which loose pages of a
-// party are told apart: the Handle line, the role, the age and the page.
+// party are told apart: the Handle line, the role, the age and the page,
+// "page 3 of 3".
 void put_running_header(std::string& out, const Character& c,
-                        std::string_view name) {
+                        std::string_view name, std::size_t page, std::size_t pages) {
   out += "<div class=\"running\"><strong>";
   put_handle(out, name);
   out += "</strong><span>";
   if (c.program == Program::synthra) {
     out += "Role: ";
-    put_text(out, "strong", c.role);
+    put_text(out, "strong", role_in_one_line(c.role));
     out += " · age " + std::to_string(age_of(c));
   } else {
     put_escaped(out, kind_of(c));
   }
-  out += "</span><span>page 2</span></div>";
+  out += "</span><span>page " + std::to_string(page) + " of " + std::to_string(pages) +
+         "</span></div>";
 }
 
 void put_front(std::string& out, const Character& c, std::string_view name) {
@@ -494,23 +615,40 @@ void put_front(std::string& out, const Character& c, std::string_view name) {
   out += "</div></header>\n";
   if (synthra) {
     out += "<p class=\"role\">Role: ";
-    put_text(out, "strong", c.role);
+    put_text(out, "strong", role_in_one_line(c.role));
     out += "</p>\n";
-    put_stats(out, c);
   } else {
     put_adjustments(out, c);
   }
+  put_stats(out, c);
   put_condition(out, c);
-  if (synthra) put_skills(out, c);
+  if (synthra) {
+    put_skills(out, c);
+  } else {
+    put_empty_skills(out);
+  }
   put_equipment(out);
   out += "</div>\n";
 }
 
+// A page of the back, its running header atop it.
+void open_back_page(std::string& out, const Character& c, std::string_view name,
+                    std::size_t page, std::size_t pages) {
+  out += "<table class=\"back\"><thead><tr><td>";
+  put_running_header(out, c, name, page, pages);
+  out += "</td></tr></thead><tbody><tr><td>\n";
+}
+
+void close_back_page(std::string& out) { out += "</td></tr></tbody></table>\n"; }
+
+// The back: the rest of the skills, the look, family and natures, then the
+// history, on as many pages as it needs, each numbered.
 void put_back(std::string& out, const Character& c, std::string_view name) {
   const bool synthra = c.program == Program::synthra;
-  out += "<table class=\"back\"><thead><tr><td>";
-  put_running_header(out, c, name);
-  out += "</td></tr></thead><tbody><tr><td>\n";
+  const std::size_t skills_on_back = c.skills.size() - front_skill_count(c);
+  const std::vector<HistoryPage> parts = history_pages(c, skills_on_back);
+  const std::size_t pages = 1 + parts.size();
+  open_back_page(out, c, name, 2, pages);
   if (synthra) {
     put_more_skills(out, c);
     out += "<div class=\"columns\"><section class=\"keep\"><h2>Look and motivations</h2>\n<dl>";
@@ -522,14 +660,23 @@ void put_back(std::string& out, const Character& c, std::string_view name) {
   } else {
     put_family_section(out, c.family);
   }
-  put_history(out, c.history);
-  out += "</td></tr></tbody></table>\n";
+  bool headed = false;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) {
+      close_back_page(out);
+      open_back_page(out, c, name, k + 2, pages);
+    }
+    const bool first = !headed && (parts[k].begin < parts[k].end || k + 1 == parts.size());
+    put_history_part(out, c.history, parts[k], first);
+    headed = headed || first;
+  }
+  close_back_page(out);
 }
 
 }  // namespace
 
-void write_html_start(std::string& out) {
-  put_page_start(out, "Character sheets", kStyle);
+void write_html_start(std::string& out, std::span<const std::string> names) {
+  put_page_start(out, page_title("Character sheets", names), kStyle);
 }
 
 void write_html_sheet(const Character& c, int number, std::string_view name,

@@ -2,6 +2,7 @@
 // starting on a new printed page; inline CSS only, nothing fetched.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@
 
 namespace sheet {
 
-// The start of the page, up to the first sheet.
-void write_html_start(std::string& out);
+// The start of the page, up to the first sheet, titled with the
+// characters' `names` (those not empty).
+void write_html_start(std::string& out, std::span<const std::string> names);
 
 // One character's sheet, its Handle lines holding `name` (a blank line when
 // empty); `number` counts the sheets from 1.

@@ -381,11 +381,7 @@
     }));
     el.crowdResult.hidden = false;
     const sheets = members.map((m) => ({ name: m.name, text: m.sheet }));
-    const offer = (a, blob, name) => {
-      if (a.href.startsWith('blob:')) URL.revokeObjectURL(a.href);
-      a.href = URL.createObjectURL(blob);
-      a.download = name;
-    };
+    const offer = parts.offer;
     if (typeof window.synthraCrowdCards === 'function') {
       window.synthraCrowdCards(sheets).then((html) => {
         if (members !== page.crowd) return;

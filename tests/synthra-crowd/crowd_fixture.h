@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "member.h"
@@ -23,14 +24,15 @@ class CrowdFolder : public ::testing::Test {
   }
   void TearDown() override { ASSERT_EQ(chdir(home_), 0); }
 
-  // Plays one member at `clock`; its sheet stays in the folder as `file`.
+  // Plays one member at `clock`, the lines of `typed` given first; its
+  // sheet stays in the folder as "member".
   Member play(CrowdProgram program, const PlayerBrief& brief, long long clock,
-              const std::string& file = "member") {
+              const std::vector<std::string>& typed = {}) {
     Member member;
-    member.name = file;
-    member.file = file;
+    member.name = "member";
+    member.file = "member";
     member.clock = clock;
-    play_member(program, brief, member);
+    play_member(program, brief, member, typed);
     return member;
   }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # synthra-sheet --html --cards in a real browser, headless chromium: eight
 # fateline cards or four synthra cards (old characters with many skills and
-# long names) print on one page of A4 and of US Letter, and no card is cut
-# by a page break; a word of 300 letters stays inside its card, printed and
+# long names, or the largest vampire) print on one page of A4 and of US
+# Letter, each named after its file, and no card is cut by a page break; a word of 300 letters stays inside its card, printed and
 # on a screen 390 pixels wide, where nothing runs past the screen's edge.
 #
 # Usage: cards_browser_test.sh SYNTHRA_SHEET SYNTHRA FATELINE LIBFAKETIME
@@ -63,11 +63,29 @@ check_cards() {
     done
     [ "$(grep -o 'Handle:' <(pdftotext "$name-$size.pdf" -) | wc -l)" -eq $# ] ||
       fail "the $size pages do not hold all $# $name cards"
+    local file
+    for file in "$@"; do
+      grep -q "Handle: $file\b" <(pdftotext "$name-$size.pdf" -) ||
+        fail "no $size card is named $file"
+    done
     echo "$# $name cards on $n $size page(s), so many a page:$counts; none cut"
   done
 }
+# The largest synthra character: a vampire of age 28 with many pickups,
+# its 25 quirks and 12 years, four copies of it.
+python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import players
+players.play_synthra(sys.argv[2], sys.argv[3], ".", 28, "vampire", 1022, "vampire")' \
+  "$here" "$synthra" "$faketime_lib"
+for i in 1 2 3; do cp vampire "vampire$i"; done
 check_cards fateline 8 life{0..15}
 check_cards synthra 4 solo{0..7}
+check_cards vampire 4 vampire vampire{1..3}
+
+# -- A fateline card's years: one line each, its details in few words.
+pdftotext -layout fateline-A4.pdf fateline.txt
+grep -Eq '^ *(16|17|18|19|2[0-7]) [A-Z][^:]*: [A-Z]' fateline.txt ||
+  fail "no fateline year shows its detail"
+echo "fateline years with their details"
 
 # -- A word of 300 letters in the family's first line of a card in the left
 # column: it wraps, and every piece of it stays left of the page's middle,

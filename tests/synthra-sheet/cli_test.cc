@@ -247,22 +247,34 @@ TEST(SheetCommandLine, PrintedSheetsAndCardsNameEachCharacterAsItsActorFileWould
     }
     return names;
   };
+  // The page's title: the names again, by which a browser's tab or a
+  // printer's queue tells one party's page from another's.
+  auto title = [](const std::string& html) {
+    const std::size_t start = html.find("<title>") + 7;
+    return html.substr(start, html.find("</title>") - start);
+  };
   struct Case {
     std::vector<std::string> args;
     std::string input;
     std::vector<std::string> names;
+    std::string title;
   } const cases[] = {
-      {{"--html", "--cards", "Razor.txt", "Mama Lu"}, "", {"Razor", "Mama Lu"}},
-      {{"--html", "--cards", "--name", "Vex & Co", "Razor.txt"}, "", {"Vex &amp; Co"}},
-      {{"--html", "--cards"}, life, {""}},
+      {{"--html", "--cards", "Razor.txt", "Mama Lu"}, "", {"Razor", "Mama Lu"},
+       "Character cards: Razor, Mama Lu"},
+      {{"--html", "--cards", "--name", "Vex & Co", "Razor.txt"}, "", {"Vex &amp; Co"},
+       "Character cards: Vex &amp; Co"},
+      {{"--html", "--cards"}, life, {""}, "Character cards"},
       // A printed sheet has the line on its front and atop its later pages.
-      {{"--html", "Razor.txt"}, "", {"Razor", "Razor"}},
-      {{"--html", "-"}, life, {"", ""}},
+      {{"--html", "Razor.txt"}, "", {"Razor", "Razor"}, "Character sheets: Razor"},
+      {{"--html", "-"}, life, {"", ""}, "Character sheets"},
+      {{"--html", "-", "Razor.txt"}, life, {"", "", "Razor", "Razor"},
+       "Character sheets: Razor"},
   };
   for (const Case& c : cases) {
     const Outcome o = tool(c.args, c.input, dir.path());
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(handles(o.out), c.names) << c.args.back();
+    EXPECT_EQ(title(o.out), c.title) << c.args.back();
   }
 }
 

@@ -1,6 +1,7 @@
 // The cards of synthra-sheet --html --cards: what a card holds, read from
 // its text with the markup taken away.
 #include "html_cards.h"
+#include "html_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -75,23 +76,35 @@ TEST(Cards, AFatelineCardNamesOnlyTheStatisticsItsHistoryChanged) {
   }
 }
 
-// A year shows its age and heading; its further lines and the person met
-// stay on the full sheet.
-TEST(Cards, TheHistoryShowsEachYearsHeadingAlone) {
+// A year shows its age, its heading and its lines in few words, a label's
+// value without the label; the person met stays on the full sheet.
+TEST(Cards, EachYearStandsOnALineWithItsDetailInFewWords) {
   Character c = fateline();
   sheet::Year luck;
   luck.heading = "You get lucky";
   luck.lines = {"Make a friend on the force"};
   sheet::Year enemy;
   enemy.heading = "Made an enemy";
+  enemy.lines = {"They are: A former neighbor", "Reason: Theft",
+                 "Your reaction: Clear your name"};
   enemy.has_person = true;
   enemy.person.role = "Bodyguard                (Security)";
-  c.history = {luck, enemy};
-  const std::string text = text_of(card(c));
-  EXPECT_NE(text.find("16 You get lucky 17 Made an enemy"), std::string::npos) << text;
-  EXPECT_NE(text.find("fateline life history, age 18"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Make a friend"), std::string::npos) << text;
+  sheet::Year quiet;
+  quiet.heading = "Nothing happened this year";
+  c.history = {luck, enemy, quiet};
+  const std::string html = card(c);
+  const std::string text = text_of(html);
+  EXPECT_NE(text.find("16 You get lucky: Make a friend on the force 17 Made an enemy: "
+                      "A former neighbor, Theft, Clear your name 18 Nothing happened "
+                      "this year"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("fateline life history, age 19"), std::string::npos) << text;
   EXPECT_EQ(text.find("Bodyguard"), std::string::npos) << text;
+  std::size_t years = 0;
+  for (std::size_t at = html.find("<li>"); at != std::string::npos; at = html.find("<li>", at + 1))
+    ++years;
+  EXPECT_EQ(years, 3u) << "a line each";
 }
 
 TEST(Cards, TheFamilyStandsInOneLine) {
@@ -126,6 +139,26 @@ TEST(Cards, ASynthraCardSaysItsNaturesInOneLine) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("vampire"), std::string::npos) << text;
+}
+
+// The table's padding between a role's name and its tag is for the text
+// sheet alone: a card's role line and a sheet's role line and running
+// header show the role as one line.
+TEST(Cards, TheRoleStandsInOneLineOnTheCardAndTheSheet) {
+  Character c;
+  c.role = "Rogue Hunter            (Net)";
+  std::string sheet;
+  sheet::write_html_sheet(c, 1, "Vex", sheet);
+  for (const std::string& html : {card(c), sheet}) {
+    EXPECT_EQ(html.find("Hunter  "), std::string::npos) << html;
+    EXPECT_NE(html.find("Rogue Hunter (Net)"), std::string::npos) << html;
+  }
+  EXPECT_NE(text_of(card(c)).find("Role Rogue Hunter (Net) \u00b7"), std::string::npos);
+  std::size_t shown = 0;
+  for (std::size_t at = sheet.find("Rogue Hunter (Net)"); at != std::string::npos;
+       at = sheet.find("Rogue Hunter (Net)", at + 1))
+    ++shown;
+  EXPECT_EQ(shown, 2u) << "the front's role line and the later pages' header";
 }
 
 // Every text a sheet holds reaches the page as text, never as markup.

@@ -6,10 +6,13 @@ whole party of characters at once, read back page by page with poppler:
   nature, and fateline histories of every age, prints on at most two pages
   for at least 95% of them and on at most three for any;
 - every page after a character's first starts with the running header (the
-  Handle line, the role, the age and "page 2");
+  Handle line, the role, the age and its own number, "page 3 of 3");
+- the years read in age order across the pages, column by column;
+- each page names its character, from the file's name, on its Handle line;
 - a year's heading and its lines stand on the same page;
 - the front holds the fields filled in during play;
-- fateline's front names its history adjustments and has no statistics;
+- fateline's front names its history adjustments and has empty boxes for
+  the statistics and empty skill lines;
 - a psychic character's categories are given in words;
 - a 300-character word in Wear and a 200-character year heading stay
   inside the page's right margin.
@@ -33,8 +36,11 @@ RIGHT_MARGIN = 11 / 25.4 * 72  # the page's side margin, 11 mm, in points
 PLAY_LABELS = ("WOUNDS AND ARMOUR", "LIGHT", "SERIOUS", "CRITICAL", "MORTAL 0",
                "MORTAL 6", "BTM", "SAVE", "HEAD SP", "TORSO SP", "R. ARM SP",
                "L. ARM SP", "R. LEG SP", "L. LEG SP", "WEAPONS", "TYPE", "WA",
-               "DAMAGE", "SHOTS", "ROF", "CYBERWARE", "HUMANITY COST", "GEAR",
-               "NOTES")
+               "DAMAGE", "SHOTS", "ROF", "RANGE", "REL", "CONC", "CYBERWARE",
+               "HUMANITY COST", "GEAR", "NOTES", "INITIATIVE", "Current Humanity",
+               "CASH ON HAND", "no effect", "REF \u22122",
+               "REF, INT, CL halved, round up",
+               "REF, INT and CL to a third, rounded up; a death save each turn")
 STAT_NAMES = {"INT": "Intelligence", "REF": "Reflexes", "CL": "Cool",
               "TECH": "Technical Ability", "LK": "Luck", "ATT": "Attractiveness",
               "MA": "Movement Allowance", "EMP": "Empathy", "BOD": "Body Type",
@@ -104,25 +110,54 @@ def first_line(page):
     return next((line for line in page.split("\n") if line.strip()), "")
 
 
-def running_header_ok(page, character):
+def running_header_ok(page, character, number, pages):
     head = flat(first_line(page))
-    role = flat(character.get("role", ""))
-    return (head.startswith("Handle:") and "page 2" in head and
+    role = " ".join(character.get("role", "").split())
+    return (head.startswith("Handle:") and head.endswith(f"page {number} of {pages}") and
             f"age {character['age']}" in head and role in head)
 
 
-def check_sheet(paper, pages, lines, numbers, character, name):
+def year_headings(pdf):
+    """Each year's heading as (page, left edge, top, age), from the words'
+    boxes: "Age" and then "NN:"."""
+    out = subprocess.run(["pdftotext", "-bbox", pdf, "-"],
+                         capture_output=True, text=True, check=True).stdout
+    found = []
+    for number, page in enumerate(out.split("<page ")[1:], 1):
+        words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)<', page)
+        for (x, y, word), (_, _, after) in zip(words, words[1:]):
+            if word == "Age" and re.fullmatch(r"\d+:", after):
+                found.append((number, float(x), float(y), int(after[:-1])))
+    return found
+
+
+def check_sheet(paper, width, headings, pages, lines, numbers, character, name, handle):
     texts = [flat(pages[n - 1]) for n in numbers]
-    for n in numbers[1:]:
-        check(f"{paper} {name}: page {n} has the running header: "
-              f"{flat(first_line(lines[n - 1]))!r}",
-              running_header_ok(lines[n - 1], character))
+    # The name, from the file's, on the front's Handle line and atop every
+    # later page.
+    for n in numbers:
+        check(f"{paper} {name}: page {n} names {handle}",
+              f"Handle: {handle}" in flat(lines[n - 1].split("\n\n")[0]))
+    for k, n in enumerate(numbers[1:], 2):
+        check(f"{paper} {name}: page {n} has the running header of its page {k} "
+              f"of {len(numbers)}: {flat(first_line(lines[n - 1]))!r}",
+              running_header_ok(lines[n - 1], character, k, len(numbers)))
+    # The years read in age order, page after page, each page's left column
+    # before its right, each column down.
+    found = sorted((n, x > width / 2, y, age) for n, x, y, age in headings
+                   if n in numbers)
+    ages = [age for *_, age in found]
+    check(f"{paper} {name}: the years in age order: {ages}",
+          ages == [y["age"] for y in character["history"]])
     front = texts[0]
     for label in PLAY_LABELS:
         check(f"{paper} {name}: the front has {label}", label in front)
     if character["program"] == "fateline":
-        check(f"{paper} {name}: no statistics on fateline's page",
-              "STATISTICS" not in " ".join(texts))
+        # Empty boxes for the statistics and skills, for a game master
+        # completing the person by hand.
+        check(f"{paper} {name}: empty statistics and skills on fateline's front",
+              "STATISTICS INT REF CL TECH" in front and
+              "SKILLS TAG SKILL LEVEL TAG SKILL LEVEL WEAPONS" in front)
         check(f"{paper} {name}: history adjustments", "HISTORY ADJUSTMENTS" in front)
         changed = [(k, v) for k, v in character["statistics"].items() if v]
         if not changed:
@@ -183,6 +218,10 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         age, nature = 16 + i % 13, players.NATURES[i % 5]
         sheets.append(players.play_synthra(synthra, faketime_lib, work, age, nature,
                                            i, f"synthra-{i:02}"))
+    # The largest: a vampire of age 28 with many pickups, its history on a
+    # third page.
+    sheets.append(players.play_synthra(synthra, faketime_lib, work, 28, "vampire", 1022,
+                                       "vampire-28"))
     for i in range(20):
         sheets.append(players.run_fateline(fateline, faketime_lib, work, 16 + (i * 5) % 13,
                                            i, f"fateline-{i:02}"))
@@ -205,6 +244,7 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         pdf = os.path.join(work, f"party-{paper}.pdf")
         print_pdf(sized, pdf)
         pages, lines = page_texts(pdf), page_texts(pdf, layout=True)
+        headings = year_headings(pdf)
         split = sheets_of(lines)
         check(f"{paper}: {len(split)} sheets for {len(characters)} characters",
               len(split) == len(characters))
@@ -214,10 +254,14 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         two = sum(1 for n in counts if n <= 2)
         print(f"{paper}: {two} of {len(counts)} characters on at most 2 pages, "
               f"the longest on {max(counts)}", flush=True)
+        # So that a third page's year order and number are checked too.
+        check(f"{paper}: the largest vampire runs on to a third page", counts[65] == 3)
         check(f"{paper}: at least 95% on at most 2 pages", two >= 0.95 * len(counts))
         check(f"{paper}: none on more than 3 pages", max(counts) <= 3)
+        handles = [os.path.basename(s) for s in sheets] + ["long"]
         for k, (numbers, character) in enumerate(zip(split, characters)):
-            check_sheet(paper, pages, lines, numbers, character, f"character {k}")
+            check_sheet(paper, width, headings, pages, lines, numbers, character,
+                        f"character {k}", handles[k])
         long_pages = split[-1]
         beyond = words_beyond_margin(pdf, width, long_pages[0], long_pages[-1])
         check(f"{paper}: the long texts stay inside the page: {beyond[:3]}", not beyond)

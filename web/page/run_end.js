@@ -176,5 +176,6 @@
   }
 
   exports.showEnd = showEnd;
+  exports.offer = offer;
   exports.showPrintable = showPrintable;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

@@ -159,6 +159,8 @@ def play_crowd_form(args, browser, scratch):
     """The crowd's form, filled in and sent as a player does: the members
     listed with a link each, the cards shown."""
     with Tab(browser, page_url(args, "synthra")) as page:
+        # The roles are listed once the page is idle; then a player fills the form in.
+        page.wait_for("document.getElementById('crowd-roles').options.length === 45", timeout=30)
         page.evaluate("document.getElementById('crowd-count').value = '2';"
                       "document.getElementById('crowd-program').value = 'fateline';"
                       "document.getElementById('crowd-age').value = '25'")

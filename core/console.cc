@@ -54,6 +54,8 @@ void guard_sheet(ReplacingFile* sheet) { guarded_sheet = sheet; }
 
 void release_sheet() { guarded_sheet = nullptr; }
 
+bool standard_output_closed() { return stdout_was_closed; }
+
 int console_finish() {
   const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (written && !stdout_was_closed) return 0;

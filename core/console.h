@@ -28,6 +28,10 @@ void guard_sheet(ReplacingFile* sheet);
 // failing run's to remove.
 void release_sheet();
 
+// True when standard output was closed at the start: what the run writes
+// there reaches nobody, a failure for a run that has output to give.
+bool standard_output_closed();
+
 // Flushes standard output and gives the run's exit status: 0, or 1 after a
 // message when the dialogue could not be written.
 int console_finish();

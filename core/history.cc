@@ -1,9 +1,13 @@
 #include "history.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "dice.h"
 #include "person.h"
+#include "table_lookup.h"
 #include "table_checks.h"
 #include "tables.h"
 
@@ -103,23 +107,51 @@ const char* banded_entry(const char* const (&table)[N],
   return table[band(die_roll(1, 10), upper)];
 }
 
+// The first line of each kind of year.
+constexpr const char* kDisaster = "Disaster Strikes";
+constexpr const char* kLuck = "You get lucky";
+constexpr const char* kEnemy = "Made an enemy";
+constexpr const char* kFriend = "Made a friend";
+constexpr const char* kHappyLove = "Happy love affair";
+constexpr const char* kTragicLove = "Tragic love affair";
+constexpr const char* kProblemLove = "Love affair with problems";
+constexpr const char* kFastAffairs = "Fast affairs and hot dates";
+constexpr const char* kNothing = "Nothing happened this year";
+// The fixed detail lines of disaster rows 1 to 3.
+constexpr const char* kBadDeal = "You lost some eb in a bad deal";
+constexpr const char* kImprisoned = "Imprisoned for 6 months";
+constexpr const char* kLostReflexes = "You lost 1 point of Reflexes";
+
+// What follows each heading: the number of event lines and whether a
+// person is met. A stroke of luck of rows 2 and 3 holds one line less.
+struct Shape {
+  const char* heading;
+  int lines;
+  bool person;
+};
+constexpr Shape kShapes[] = {
+    {kDisaster, 4, false},   {kLuck, 3, false},       {kEnemy, 5, true},
+    {kFriend, 2, true},      {kHappyLove, 1, false},  {kTragicLove, 3, true},
+    {kProblemLove, 3, true}, {kFastAffairs, 1, false}, {kNothing, 1, false},
+};
+
 void add_line(YEAR* Y, const char* text) { Y->event[Y->num++] = text; }
 
 void make_disaster(YEAR* Y, int32_t* eb, int16_t* stat) {
-  add_line(Y, "Disaster Strikes");
+  add_line(Y, kDisaster);
   const int row = die_roll(1, 10);
   add_line(Y, disaster[row - 1]);
   switch (row) {
     case 1:
       *eb -= die_roll(1, 10) * 100;
-      add_line(Y, "You lost some eb in a bad deal");
+      add_line(Y, kBadDeal);
       break;
     case 2:
-      add_line(Y, "Imprisoned for 6 months");
+      add_line(Y, kImprisoned);
       break;
     case 3:
       stat[REF] -= 1;
-      add_line(Y, "You lost 1 point of Reflexes");
+      add_line(Y, kLostReflexes);
       break;
     case 4:
       add_line(Y, banded_entry(blackmail, blackmail_bands));
@@ -154,7 +186,7 @@ void make_disaster(YEAR* Y, int32_t* eb, int16_t* stat) {
 }
 
 void make_luck(YEAR* Y, int32_t* eb) {
-  add_line(Y, "You get lucky");
+  add_line(Y, kLuck);
   const int row = die_roll(1, 10);
   add_line(Y, lucky[row - 1]);
   if (row == 1) {
@@ -168,7 +200,7 @@ void make_luck(YEAR* Y, int32_t* eb) {
 
 void make_enemy(YEAR* Y) {
   Y->pflag = 1;
-  add_line(Y, "Made an enemy");
+  add_line(Y, kEnemy);
   add_line(Y, roll_entry(enemy));
   add_line(Y, roll_entry(cause));
   add_line(Y, roll_entry(whatcha_do));
@@ -177,26 +209,26 @@ void make_enemy(YEAR* Y) {
 
 void make_friend(YEAR* Y) {
   Y->pflag = 1;
-  add_line(Y, "Made a friend");
+  add_line(Y, kFriend);
   add_line(Y, roll_entry(buddy));
 }
 
 void make_love(YEAR* Y) {
   const int love = die_roll(1, 10);
   if (love <= 4) {
-    add_line(Y, "Happy love affair");
+    add_line(Y, kHappyLove);
   } else if (love <= 7) {
     Y->pflag = 1;
     if (love == 5) {
-      add_line(Y, "Tragic love affair");
+      add_line(Y, kTragicLove);
       add_line(Y, roll_entry(tragic_love));
     } else {
-      add_line(Y, "Love affair with problems");
+      add_line(Y, kProblemLove);
       add_line(Y, roll_entry(problem_love));
     }
     add_line(Y, roll_entry(mutual_feel));
   } else {
-    add_line(Y, "Fast affairs and hot dates");
+    add_line(Y, kFastAffairs);
   }
 }
 
@@ -220,12 +252,36 @@ void make_year(YEAR* Y, int32_t* eb, int16_t* stat) {
   } else if (kind <= 8) {
     make_love(Y);
   } else {
-    add_line(Y, "Nothing happened this year");
+    add_line(Y, kNothing);
   }
   if (Y->pflag) make_person(&Y->P);
 }
 
 }  // namespace
+
+YearShape year_shape(std::string_view heading, std::string_view second) {
+  for (const Shape& shape : kShapes) {
+    if (heading != shape.heading) continue;
+    const bool windfall = heading == kLuck && (second == lucky[1] || second == lucky[2]);
+    return {shape.lines - (windfall ? 1 : 0), shape.person};
+  }
+  return {};
+}
+
+bool is_event_text(std::string_view text) {
+  for (const Shape& shape : kShapes)
+    if (text == shape.heading) return true;
+  for (const char* fixed : {kBadDeal, kImprisoned, kLostReflexes})
+    if (text == fixed) return true;
+  const std::span<const char* const> tables[] = {
+      disaster,   lucky,      gonna_do,    enemy,        cause,
+      whatcha_do, resources,  buddy,       tragic_love,  problem_love,
+      mutual_feel, blackmail, accident,    killed,       accusation,
+      hunted,     corporation, incapacity, connection,   luck_note};
+  for (std::span<const char* const> table : tables)
+    if (in_table(table, text)) return true;
+  return false;
+}
 
 void make_years(int age, YEAR* YE, int32_t* eb, int16_t* stat) {
   for (int k = 0; k < age - kFirstAge; ++k) make_year(&YE[k], eb, stat);

@@ -1,7 +1,7 @@
 // The constant vocabulary tables shared by both programs.
 //
 // Every table is a constant array of texts indexed from 0. The record only
-// points at these texts; nothing copies, changes or searches them. A table
+// points at these texts; nothing copies or changes them. A table
 // drawn by dice is indexed by one die of the table's size, minus 1, so
 // repeated entries weight the draw.
 #pragma once

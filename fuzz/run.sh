@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/CMakeLists.txt) with libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a
-# number of seconds: the prompt readers, and synthra-sheet's sheet and JSON
-# readers.
+# number of seconds: the prompt readers, synthra-sheet's sheet and JSON
+# readers, and its JSON tokenizer against nlohmann-json.
 #
 # Usage: fuzz/run.sh [SECONDS]   (default 60; builds into build-fuzz/ beside
 # fuzz/, or into $FUZZ_DIR; prints the fuzzer's summary lines and keeps its
@@ -43,9 +43,9 @@ cmake -S "$root" -B "$work" -DCMAKE_CXX_COMPILER=clang++ -DSYNTHRA_FUZZ=ON \
   -DSYNTHRA_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
   >/dev/null
 cmake --build "$work" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" \
-  --target prompt_fuzz sheet_fuzz
+  --target prompt_fuzz sheet_fuzz json_pull_fuzz
 
-mkdir -p "$work/corpus" "$work/sheet-corpus"
+mkdir -p "$work/corpus" "$work/sheet-corpus" "$work/json-corpus"
 cd "$work"
 echo "Fuzzing the prompts for $seconds seconds."
 # Runs one fuzz target for the given seconds, printing only its summary
@@ -66,3 +66,5 @@ fuzz() {  # fuzz TARGET LOG OPTION...
 fuzz prompt_fuzz fuzz.log corpus
 echo "Fuzzing the sheet and JSON readers for $seconds seconds."
 fuzz sheet_fuzz sheet-fuzz.log -max_len=65536 sheet-corpus "$here/sheet-seeds"
+echo "Fuzzing the JSON tokenizer for $seconds seconds."
+fuzz json_pull_fuzz json-fuzz.log -dict="$here/json.dict" json-corpus "$here/json-seeds"

@@ -16,6 +16,7 @@
 #include "json_reader.h"
 #include "json_sheet.h"
 #include "line_reader.h"
+#include "tables.h"
 #include "text_sheet.h"
 
 namespace {
@@ -27,9 +28,13 @@ void check(bool promise, const char* what) {
   }
 }
 
+// True when the line is a sheet's first, its first statistic's.
+bool begins_sheet(std::string_view line) { return line.starts_with(statistic[0]); }
+
 // The text as the sheet reader takes it: each line without a CR before its
 // line feed and without spaces and tabs at its end, no blank lines at the
-// end, and every line ended by a line feed.
+// end, one blank line at most and no byte-order mark before a sheet that
+// follows another, and every line ended by a line feed.
 std::string as_read(std::string_view text) {
   std::string out;
   std::size_t blanks = 0;  // blank lines not yet followed by another line
@@ -44,6 +49,9 @@ std::string as_read(std::string_view text) {
       ++blanks;
       continue;
     }
+    if (line.starts_with("\xEF\xBB\xBF") && begins_sheet(line.substr(3)))
+      line.remove_prefix(3);
+    if (begins_sheet(line) && blanks > 1) blanks = 1;
     out.append(blanks, '\n');
     blanks = 0;
     out.append(line);

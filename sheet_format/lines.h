@@ -47,6 +47,9 @@ inline constexpr std::string_view kDescriptionDash = " - ";
 // whole, so a line of megabytes costs no memory.
 inline constexpr std::size_t kMaxLineBytes = 4096;
 
+// The UTF-8 byte-order mark an editor may save at the start of a file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A label padded to its 26 columns, then the colon and two spaces.
 constexpr bool is_label(std::string_view label) {
   return label.size() == kLabelWidth + 3 &&

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "utf8.h"
+
 namespace sheet {
 
 namespace {
@@ -299,31 +301,20 @@ bool JsonPull::escape(std::string& out, std::size_t keep, bool& longer) {
 
 bool JsonPull::utf8_sequence(std::string& out, std::size_t keep,
                              bool& longer) {
-  const int lead = look();
-  // The length of the sequence and the least code point it may carry, so
-  // overlong forms and surrogates are refused.
-  int more = 0;
-  unsigned point = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    more = 1, point = static_cast<unsigned>(lead) & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    more = 2, point = static_cast<unsigned>(lead) & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    more = 3, point = static_cast<unsigned>(lead) & 0x07, least = 0x10000;
-  } else {
-    return fail("bytes that are not UTF-8 inside a text");
-  }
-  take();
-  for (int i = 0; i < more; ++i) {
+  const int length = utf8_length(static_cast<unsigned char>(look()));
+  if (length == 0) return fail("bytes that are not UTF-8 inside a text");
+  std::string bytes(1, static_cast<char>(take()));
+  // A byte that does not continue the sequence is left to be read: the
+  // message quotes the place from it.
+  while (static_cast<int>(bytes.size()) < length) {
     const int c = look();
-    if (c == EOF || (c & 0xC0) != 0x80)
+    if (c == EOF || !is_continuation(static_cast<unsigned char>(c)))
       return fail("bytes that are not UTF-8 inside a text");
-    take();
-    point = (point << 6) | (static_cast<unsigned>(c) & 0x3F);
+    bytes += static_cast<char>(take());
   }
-  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-    return fail("bytes that are not UTF-8 inside a text");
-  keep_point(out, keep, longer, point);
+  const long point = utf8_point(bytes);
+  if (point < 0) return fail("bytes that are not UTF-8 inside a text");
+  keep_point(out, keep, longer, static_cast<unsigned>(point));
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "utf8.h"
+
 namespace sheet {
 
 LineReader::LineReader(std::FILE* stream, std::string name)
@@ -14,13 +16,19 @@ const std::string* LineReader::peek() {
   return have_line_ ? &line_ : nullptr;
 }
 
+void LineReader::drop_byte_order_mark() {
+  if (have_line_ && line_.starts_with(kByteOrderMark))
+    line_.erase(0, kByteOrderMark.size());
+}
+
 void LineReader::take() { have_line_ = false; }
 
 bool LineReader::only_blank_left() {
   const std::string* line = peek();
   if (line == nullptr || !line->empty()) return false;
   if (!looked_ahead_) {
-    while ((ahead_ = read_line(ahead_line_, ahead_fault_)) == Got::line &&
+    while ((ahead_ = read_line(ahead_line_, ahead_fault_, ahead_unended_)) ==
+               Got::line &&
            ahead_line_.empty())
       ++blanks_ahead_;
     looked_ahead_ = true;
@@ -60,13 +68,15 @@ bool LineReader::advance() {
   if (blanks_ahead_ > 0) {
     --blanks_ahead_;
     line_.clear();
+    unended_ = false;
   } else if (looked_ahead_) {
     looked_ahead_ = false;
     got = ahead_;
     line_.swap(ahead_line_);
     fault.swap(ahead_fault_);
+    unended_ = ahead_unended_;
   } else {
-    got = read_line(line_, fault);
+    got = read_line(line_, fault, unended_);
   }
   switch (got) {
     case Got::line:
@@ -84,8 +94,10 @@ bool LineReader::advance() {
   return fail_input(fault);
 }
 
-LineReader::Got LineReader::read_line(std::string& line, std::string& fault) {
+LineReader::Got LineReader::read_line(std::string& line, std::string& fault,
+                                      bool& unended) {
   line.clear();
+  unended = false;
   bool ended = false;  // by its line feed
   while (!ended && (next_ < end_ || refill())) {
     const char* start = chunk_.get() + next_;
@@ -111,7 +123,11 @@ LineReader::Got LineReader::read_line(std::string& line, std::string& fault) {
   if (!ended && line.empty()) return Got::end;
   // A CR before the line feed (or before the end of a last line without
   // one) is a CRLF line end.
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  unended = !ended;
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();
+    unended = false;
+  }
   line.resize(trim_line_end(line).size());
   fault = text_fault(line);
   return fault.empty() ? Got::line : Got::fault;
@@ -127,27 +143,8 @@ std::string_view text_fault(std::string_view line) {
       ++i;
       continue;
     }
-    // The length of a UTF-8 sequence and the least code point it may
-    // carry, so overlong forms and surrogates are refused.
-    std::size_t length = 0;
-    unsigned long point = 0, least = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2, point = c & 0x1F, least = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3, point = c & 0x0F, least = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4, point = c & 0x07, least = 0x10000;
-    } else {
-      return "bytes that are not UTF-8 text";
-    }
-    if (i + length > line.size()) return "bytes that are not UTF-8 text";
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char more = static_cast<unsigned char>(line[i + k]);
-      if ((more & 0xC0) != 0x80) return "bytes that are not UTF-8 text";
-      point = (point << 6) | (more & 0x3F);
-    }
-    if (point < least || point > 0x10FFFF ||
-        (point >= 0xD800 && point <= 0xDFFF))
+    const std::size_t length = static_cast<std::size_t>(utf8_length(c));
+    if (length == 0 || utf8_point(line.substr(i, length)) < 0)
       return "bytes that are not UTF-8 text";
     i += length;
   }

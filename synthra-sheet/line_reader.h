@@ -23,10 +23,18 @@ class LineReader {
   // The next line, without its line end and the spaces and tabs before it,
   // or null at the end of the input and after an error.
   const std::string* peek();
+  // Takes a UTF-8 byte-order mark off the start of the line peek returned,
+  // where it has one: an editor may save one at the start of a sheet, and
+  // sheets joined into one input keep theirs.
+  void drop_byte_order_mark();
   // Moves past the line peek returned.
   void take();
   // The number of the line peek returned (1 for the first).
   long number() const { return number_; }
+  // True when the line peek returned is the input's last and no line end
+  // follows it: the input may have been cut inside it. (A blank line is
+  // blank however it ends, and is never told so.)
+  bool unended() const { return have_line_ && unended_; }
   // True when the line peek returns is blank and so is every line after it:
   // the blank lines an editor may leave at the end of a file.
   bool only_blank_left();
@@ -47,7 +55,8 @@ class LineReader {
   enum class Got { line, end, fault, unreadable };
   // Reads the next line of the stream into `line`, or the reason it is no
   // sheet line into `fault`.
-  Got read_line(std::string& line, std::string& fault);
+  // `unended` tells that the input ended inside the line.
+  Got read_line(std::string& line, std::string& fault, bool& unended);
   // Moves to the next line: a blank line looked ahead over, the line after
   // them, or the stream's next; false at the end and on an error.
   bool advance();
@@ -64,6 +73,7 @@ class LineReader {
   std::string line_;
   long number_ = 0;
   bool have_line_ = false;
+  bool unended_ = false;
   bool at_end_ = false;
   // Looked ahead past line_: this many blank lines, then what came after
   // them (a line, the end, or a fault).
@@ -71,6 +81,7 @@ class LineReader {
   long blanks_ahead_ = 0;
   Got ahead_ = Got::end;
   std::string ahead_line_;
+  bool ahead_unended_ = false;
   std::string ahead_fault_;
   std::string error_;
 };

@@ -21,12 +21,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "convert.h"
 #include "foundry_actor.h"
 #include "foundry_module.h"
 #include "line_reader.h"
 #include "module_writer.h"
 #include "replace_file.h"
+#include "utf8.h"
 #include "version.h"
 
 namespace {
@@ -99,14 +101,9 @@ std::string shown_name(std::string_view name) {
   std::string shown;
   for (std::size_t at = 0; at < name.size();) {
     const unsigned char c = static_cast<unsigned char>(name[at]);
-    // A character of several bytes: a UTF-8 sequence is never the start of
-    // a longer one, so the first length that reads as text is its own.
-    std::size_t length = 0;
-    for (std::size_t n = 2; c >= 0x80 && n <= 4 && length == 0; ++n)
-      if (at + n <= name.size() &&
-          sheet::text_fault(name.substr(at, n)).empty())
-        length = n;
-    if (length > 0) {
+    // A character of several bytes, kept as it is.
+    const std::size_t length = static_cast<std::size_t>(sheet::utf8_length(c));
+    if (length > 0 && sheet::utf8_point(name.substr(at, length)) >= 0) {
       shown += name.substr(at, length);
       at += length;
       continue;
@@ -224,6 +221,9 @@ std::string refused_option(const option* options, std::string_view argument,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Held open first, so that no file of the run takes a closed stream's
+  // descriptor and the run's output goes nowhere.
+  console_start("synthra-sheet");
   const option options[] = {
       {"json", no_argument, nullptr, 'j'},
       {"text", no_argument, nullptr, 't'},
@@ -295,14 +295,10 @@ int main(int argc, char** argv) {
       case 'h':
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout)
-                   ? 0
-                   : fail("cannot write standard output");
+        return console_finish();
       case 'V':
         std::printf("synthra-sheet %s\n", synthra_version);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout)
-                   ? 0
-                   : fail("cannot write standard output");
+        return console_finish();
       case ':': {  // -o or -n, which take a value, ended the command line
         const bool long_form =
             std::string_view(argv[optind - 1]).substr(0, 2) == "--";
@@ -453,5 +449,5 @@ int main(int argc, char** argv) {
   }
   const bool handed = hand_over(out);
   std::fclose(out);
-  return handed ? 0 : fail("cannot write standard output");
+  return handed ? console_finish() : fail("cannot write standard output");
 }

@@ -13,15 +13,23 @@ const PsychicCategory* category_of(char letter) {
 
 }  // namespace
 
+bool is_category_code(std::string_view code) {
+  if (code == kNoCategory) return true;
+  // Each category stands as its letter three times.
+  if (code.empty() || code.size() % 3 != 0) return false;
+  for (std::size_t i = 0; i < code.size(); i += 3)
+    if (category_of(code[i]) == nullptr ||
+        code.substr(i, 3) != std::string(3, code[i]))
+      return false;
+  return true;
+}
+
 std::string psychic_categories_in_words(std::string_view code) {
   if (code == kNoCategory) return "no usable category";
-  // Each category stands as its letter three times.
+  if (!is_category_code(code)) return "\"" + std::string(code) + "\"";
   std::string words;
-  bool known = !code.empty() && code.size() % 3 == 0;
-  for (std::size_t i = 0; known && i < code.size(); i += 3) {
+  for (std::size_t i = 0; i < code.size(); i += 3) {
     const PsychicCategory* category = category_of(code[i]);
-    known = category != nullptr && code.substr(i, 3) == std::string(3, code[i]);
-    if (!known) break;
     if (!words.empty()) words += ", ";
     words += code[i];
     words += " (";
@@ -31,7 +39,7 @@ std::string psychic_categories_in_words(std::string_view code) {
     }
     words += ")";
   }
-  return known ? words : "\"" + std::string(code) + "\"";
+  return words;
 }
 
 }  // namespace sheet

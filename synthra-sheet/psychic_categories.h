@@ -41,6 +41,10 @@ inline constexpr std::array<PsychicCategory, 4> kPsychicCategories = {{
 // The code of a psychic character whose PSY opened no category.
 inline constexpr std::string_view kNoCategory = "zzz";
 
+// True when the code has a form the programs write: "zzz", or the letters
+// of categories, each three times ("cccaaa").
+bool is_category_code(std::string_view code);
+
 // The categories of a category code in words, in the order gained:
 // "a (Animals, Charm, ...), c (Cryokinesis, ...)"; "no usable category" for
 // "zzz"; the code itself, quoted, for a code of no known form.

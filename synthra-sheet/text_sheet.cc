@@ -4,7 +4,10 @@
 #include <limits>
 #include <type_traits>
 
+#include "history.h"
 #include "lines.h"
+#include "psychic_categories.h"
+#include "table_lookup.h"
 #include "tables.h"
 
 namespace sheet {
@@ -53,6 +56,23 @@ const std::string* next(LineReader& in, const Form& form) {
 // True at the end of the input, where the sheet's last block may end
 // without the empty line that closes it: an editor may have dropped it.
 bool at_end(LineReader& in) { return in.peek() == nullptr && !in.failed(); }
+
+// Refuses the line the input ends in without its line end when it is not
+// a whole line of the sheet (its text none of those the line is written
+// with): the input may have been cut inside it.
+bool cut_inside(LineReader& in) {
+  return in.fail(
+      "the sheet is cut short: its last line has no line end and is not "
+      "whole");
+}
+
+// True when `value` is one a person's look line `field` is written with.
+bool is_look_value(int field, std::string_view value) {
+  const char* const(*tables[kLookLines])[kPersonChoices] = {
+      &clothes,   &hairstyle,  &affectations, &ethnicity, &per_trait,
+      &val_person, &val_idea, &feel_people,   &val_thing};
+  return in_table(*tables[field], value);
+}
 
 bool expect_fixed(LineReader& in, const Form& form) {
   const std::string* line = next(in, form);
@@ -112,9 +132,13 @@ bool expect_prefixed(LineReader& in, std::string_view prefix,
 }
 
 bool expect_look(LineReader& in, Look& look, bool own) {
-  for (int i = 0; i < kLookLines; ++i)
-    if (!expect_text(in, look_form(i, own), look[static_cast<std::size_t>(i)]))
-      return false;
+  for (int i = 0; i < kLookLines; ++i) {
+    std::string& value = look[static_cast<std::size_t>(i)];
+    if (next(in, look_form(i, own)) == nullptr) return false;
+    const bool unended = in.unended();
+    if (!expect_text(in, look_form(i, own), value)) return false;
+    if (unended && !is_look_value(i, value)) return cut_inside(in);
+  }
   return true;
 }
 
@@ -197,8 +221,11 @@ bool read_family(LineReader& in, Family& family, bool may_end_input) {
                      "(Older, Younger or Twin) in " +
                      std::to_string(kSiblingWidth) +
                      " columns each, and the feeling");
+    const bool unended = in.unended();
     family.siblings.push_back(std::move(sibling));
     in.take();
+    if (unended && !in_table(sib_feel, family.siblings.back().feeling))
+      return cut_inside(in);
   }
 }
 
@@ -263,15 +290,22 @@ bool read_natures(LineReader& in, Character& c) {
       return false;
   }
   if (!either(in, kPsychic, kNotPsychic, c.psychic.present)) return false;
-  return !c.psychic.present || expect_text(in, kPsyCat, c.psychic.psycat);
+  if (!c.psychic.present) return true;
+  if (next(in, kPsyCat) == nullptr) return false;
+  const bool unended = in.unended();
+  if (!expect_text(in, kPsyCat, c.psychic.psycat)) return false;
+  return !unended || is_category_code(c.psychic.psycat) || cut_inside(in);
 }
 
 bool read_year(LineReader& in, int age, Year& year) {
   const std::string* line = in.peek();
   if (!match_year_heading(*line, age, year.heading))
-    return in.fail("expected \"Fateline " + std::to_string(age) +
-                   ":  \" and the event of the year");
+    return in.unended() ? cut_inside(in)
+                        : in.fail("expected \"Fateline " + std::to_string(age) +
+                                  ":  \" and the event of the year");
+  bool unended = in.unended();
   in.take();
+  if (unended && !is_event_text(year.heading)) return cut_inside(in);
   year.lines.clear();
   // Any year may be the sheet's last, the input ending in place of the
   // empty line that closes it.
@@ -282,9 +316,21 @@ bool read_year(LineReader& in, int age, Year& year) {
                      " or an empty line: a year holds at most " +
                      std::to_string(kMaxEvents) + " event lines");
     year.lines.emplace_back(*line);
+    unended = in.unended();
     in.take();
+    if (unended && !is_event_text(year.lines.back())) return cut_inside(in);
   }
   if (in.failed()) return false;
+  // Where the input ends, the year must hold all that its event holds:
+  // else it was cut after one of its lines.
+  const YearShape shape =
+      year_shape(year.heading, year.lines.empty() ? "" : year.lines[0]);
+  if (line == nullptr &&
+      (static_cast<int>(year.lines.size()) + 1 < shape.lines || shape.person))
+    return in.fail_at_end(
+        "the sheet is cut short: a year of \"" + year.heading + "\" holds " +
+        std::to_string(shape.lines) + " event lines" +
+        (shape.person ? " and the person met" : ""));
   year.has_person = line != nullptr && !line->empty();
   if (year.has_person) {
     if (!is_sex(year.person.sex))
@@ -379,9 +425,18 @@ bool read_text(LineReader& in, Character& c) {
     while (in.peek() != nullptr) in.take();
     return true;
   }
+  // Sheets joined into one input: blank lines may stand between them, and
+  // the next may begin with its byte-order mark.
+  while (line != nullptr && line->empty()) {
+    in.take();
+    line = in.peek();
+  }
+  if (in.failed()) return false;
+  in.drop_byte_order_mark();
   if (line != nullptr && !begins_sheet(*line))
-    return in.fail("expected a year (\"Fateline N:  ...\"), the end of the "
-                   "sheet or the next sheet");
+    return in.unended() ? cut_inside(in)
+                        : in.fail("expected a year (\"Fateline N:  ...\"), the "
+                                  "end of the sheet or the next sheet");
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "skill_tables.h"
+#include "lines.h"
 #include "table_checks.h"
 
 // True when a long skill entry names the short entry's skill, then " - ".

@@ -94,6 +94,29 @@ TEST_F(ReplaceFileTest, ASymbolicLinkStaysALinkToTheReplacedFile) {
   EXPECT_EQ(names(), (std::vector<std::string>{"link", "real"}));
 }
 
+// A chain of links, each relative to its own folder, is followed to the
+// file at its end; every link stays as it was.
+TEST_F(ReplaceFileTest, AChainOfTwoLinksReplacesTheFileAtItsEnd) {
+  mkdir(path("sub").c_str(), 0700);
+  put("sub/real", "old\n", 0600);
+  ASSERT_EQ(symlink("real", path("sub/second").c_str()), 0);
+  ASSERT_EQ(symlink("sub/second", path("first").c_str()), 0);
+  ReplacingFile out;
+  ASSERT_TRUE(open_replacing(out, path("first").c_str()));
+  std::fputs("new\n", out.file);
+  ASSERT_TRUE(commit_replacing(out));
+  EXPECT_EQ(read("sub/real"), "new\n");
+  struct stat st;
+  for (const char* link : {"first", "sub/second"}) {
+    ASSERT_EQ(lstat(path(link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"first", "sub"}));
+  unlink(path("sub/second").c_str());
+  unlink(path("sub/real").c_str());
+  rmdir(path("sub").c_str());
+}
+
 TEST_F(ReplaceFileTest, NamesThatCannotBeCreatedAreRefusedWithTheirReason) {
   mkdir(path("folder").c_str(), 0700);
   const struct {

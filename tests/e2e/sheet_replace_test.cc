@@ -149,24 +149,35 @@ TEST(ExistingSheetFile, ASymbolicLinkIsFollowedAndStaysALink) {
     std::vector<std::string> args;
     std::string input;
     bool complete;
+    bool chain;  // the name is a link to the link
   } cases[] = {
       {"a cut run", SYNTHRA_BIN, {},
-       script::typical_up_to_the_name() + "link\n", false},
-      {"a complete run", FATELINE_BIN, {"20"}, "link\n", true},
+       script::typical_up_to_the_name() + "link\n", false, false},
+      {"a complete run", FATELINE_BIN, {"20"}, "link\n", true, false},
+      {"a complete run through a chain of two links", FATELINE_BIN, {"20"}, "chain\n", true,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Folder dir;
     dir.put("notes.txt", kNotes, 0600);
     ASSERT_EQ(symlink("notes.txt", dir.at("link").c_str()), 0);
+    if (c.chain) {
+      ASSERT_EQ(symlink("link", dir.at("chain").c_str()), 0);
+    }
     Invocation how(c.binary, c.args, c.input);
     how.dir = dir.path;
     const Outcome r = run(how);
     EXPECT_EQ(r.status, c.complete ? 0 : 1);
-    EXPECT_EQ(r.files(), (std::vector<std::string>{"link", "notes.txt"}));
+    std::vector<std::string> names = {"link", "notes.txt"};
+    if (c.chain) names.insert(names.begin(), "chain");
+    EXPECT_EQ(r.files(), names);
     struct stat st{};
-    ASSERT_EQ(lstat(dir.at("link").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    for (const std::string& link : names) {
+      if (link == "notes.txt") continue;
+      ASSERT_EQ(lstat(dir.at(link).c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
     if (c.complete) {
       SheetFacts facts;
       EXPECT_TRUE(check_fateline_sheet(r.file("notes.txt"), facts).empty());

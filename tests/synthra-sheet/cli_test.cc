@@ -277,3 +277,36 @@ TEST(SheetCommandLine, PrintedSheetsAndCardsNameEachCharacterAsItsActorFileWould
     EXPECT_EQ(title(o.out), c.title) << c.args.back();
   }
 }
+
+// A closed standard output is a failure of every run that has output for
+// it, not of one that writes its file with -o; the output file never takes
+// the closed descriptor's place.
+TEST(SheetCommandLine, AClosedStandardOutputIsReportedWhereThereIsOutputForIt) {
+  const TempDir folder;
+  const std::string& dir = folder.path();
+  write_file(dir + "/life", life_sheet());
+  const std::string closed =
+      "synthra-sheet: cannot write standard output: standard output is closed\n";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {{"--json", "life"}, 1, closed.c_str()},
+      {{"--text", "-"}, 1, closed.c_str()},
+      {{"--help"}, 1, closed.c_str()},
+      {{"--version"}, 1, closed.c_str()},
+      {{"--json", "-o", "out.json", "life"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    Invocation how{SYNTHRA_SHEET_BIN, c.args, contents_of(dir + "/life")};
+    how.dir = dir;
+    how.close_stdout = true;
+    const Outcome o = run(how);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.files().size(), c.status == 0 ? 2u : 1u);
+  }
+  EXPECT_EQ(contents_of(dir + "/out.json").rfind("{\n  \"format\": \"synthra-character\",", 0), 0u);
+}

@@ -5,6 +5,7 @@
 // refused, on the line that holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -182,6 +183,12 @@ TEST(EditorSaved, AnyOtherChangeIsRefusedOnItsLine) {
   const std::string synthra =
       run(Invocation{SYNTHRA_BIN, {}, script::typical()}).file("charfile");
   const std::string after_end = std::to_string(lines_of(life).size() + 1);
+  // The line number of the sheet's second year.
+  const std::vector<std::string> life_lines = lines_of(life);
+  const long second_year =
+      std::find_if(life_lines.begin(), life_lines.end(),
+                   [](const std::string& l) { return l.starts_with("Fateline 17:  "); }) -
+      life_lines.begin() + 1;
   // The first skill line of synthra's sheet is line 32.
   const std::string first_skill =
       "a skill line: the skill in 35 (short names) or 72 (long names) "
@@ -206,8 +213,11 @@ TEST(EditorSaved, AnyOtherChangeIsRefusedOnItsLine) {
       {"a blank line inside the sheet",
        edited(life, [](auto& lines) { lines.insert(lines.begin() + 18, ""); }),
        "19: expected \"Starting Eurobucks        :  N\""},
-      {"a blank line between two sheets", life + "\n" + life,
-       after_end +
+      // Between two sheets blank lines may stand, not between two years.
+      {"a blank line between two years",
+       edited(life,
+              [&](auto& lines) { lines.insert(lines.begin() + second_year - 1, ""); }),
+       std::to_string(second_year + 1) +
            ": expected a year (\"Fateline N:  ...\"), the end of the sheet or "
            "the next sheet"},
       // The second sheet's lines are taken as events of the first's last

@@ -2,7 +2,8 @@
 // the longest line a sheet may hold and one byte more, and the input's end.
 // It takes a file as an editor may save it (CRLF line ends, white space
 // gone or grown at the lines' ends, no last line feed) and looks ahead over
-// blank lines without losing a line or its number.
+// blank lines without losing a line or its number; it tells a last line
+// that the input ends inside.
 #include "line_reader.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ struct Read {
   std::string error;
   // For each line, whether only blank lines were left from it on: y or n.
   std::string blank_end;
+  // For each line, whether the input ended inside it: y or n.
+  std::string unended;
 };
 
 // Every line the reader gives for `input`, and its error.
@@ -31,6 +34,7 @@ Read read_all(const std::string& input) {
     sheet::LineReader in(stream, "in");
     while (in.peek() != nullptr) {
       read.blank_end += in.only_blank_left() ? 'y' : 'n';
+      read.unended += in.unended() ? 'y' : 'n';
       read.lines.push_back(*in.peek());
       EXPECT_EQ(in.number(), static_cast<long>(read.lines.size()));
       in.take();
@@ -86,27 +90,31 @@ TEST(LineReader, HandsOutLinesWithoutTheirLineEndsAndTrailingWhiteSpace) {
     Lines lines;
     std::string blank_end;
     std::string error;
+    std::string unended = "";
   } cases[] = {
       {"nothing", "", {}, "", ""},
       {"no line feed after the last line", "one\ntwo", {"one", "two"}, "nn",
-       ""},
+       "", "ny"},
+      {"spaces ending the input", "one\ntwo \t", {"one", "two"}, "nn", "", "ny"},
       {"spaces and tabs at the end", "a  \t \nb\t\n \t\n", {"a", "b", ""},
-       "nny", ""},
+       "nny", "", "nnn"},
       {"CRLF, and a CR ending the last line", "a \r\nb\r\n\r\nc\r",
-       {"a", "b", "", "c"}, "nnnn", ""},
-      {"leading white space kept", "  a\n\tb\n", {"  a", "\tb"}, "nn", ""},
+       {"a", "b", "", "c"}, "nnnn", "", "nnnn"},
+      {"leading white space kept", "  a\n\tb\n", {"  a", "\tb"}, "nn", "", "nn"},
       {"blank lines at the end", "a\n\n \n\t\r\n", {"a", "", "", ""}, "nyyy",
-       ""},
-      {"blank lines, then a line", "\n\na\n\n", {"", "", "a", ""}, "nnny", ""},
+       "", "nnnn"},
+      {"blank lines, then a line", "\n\na\n\n", {"", "", "a", ""}, "nnny", "", "nnnn"},
+      {"blank lines, then a line without its line feed", "\n\na", {"", "", "a"}, "nnn", "",
+       "nny"},
       {"a CR inside a line", "a\rb\n", {}, "",
        "in:1: a control character: not a character sheet"},
       {"a CR before white space", "a\r \n", {}, "",
        "in:1: a control character: not a character sheet"},
       {"two CRs before the line feed", "a\n\r\r\n", {"a"}, "n",
-       "in:2: a control character: not a character sheet"},
+       "in:2: a control character: not a character sheet", "n"},
       {"a fault after blank lines, found when looking ahead",
        std::string("a\n\n\nb\0\n", 7), {"a", "", ""}, "nnn",
-       "in:4: a NUL byte: binary data, not a character sheet"},
+       "in:4: a NUL byte: binary data, not a character sheet", "nnn"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,5 +122,6 @@ TEST(LineReader, HandsOutLinesWithoutTheirLineEndsAndTrailingWhiteSpace) {
     EXPECT_EQ(read.lines, c.lines);
     EXPECT_EQ(read.blank_end, c.blank_end);
     EXPECT_EQ(read.error, c.error);
+    EXPECT_EQ(read.unended, c.unended);
   }
 }

@@ -40,9 +40,16 @@ TEST(PsychicCategories, ACodeReadsAsItsCategoriesInTheOrderGained) {
       {"zzz", "no usable category"},
       {"abc", "\"abc\""},
       {"aaax", "\"aaax\""},
+      {"aa", "\"aa\""},
+      {"eee", "\"eee\""},
+      {"", "\"\""},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(sheet::psychic_categories_in_words(c.code), c.words) << c.code;
+    // A code of a known form is one the programs write, so a sheet's last
+    // line that holds one is whole.
+    EXPECT_EQ(sheet::is_category_code(c.code), c.words.front() != '"') << c.code;
+  }
   const std::string all = sheet::psychic_categories_in_words(kAllCategories);
   EXPECT_EQ(all.rfind("a (Animals, Charm, Cure, ", 0), 0u) << all;
   EXPECT_NE(all.find("), c (Cryokinesis, "), std::string::npos) << all;

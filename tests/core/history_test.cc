@@ -18,6 +18,25 @@ std::vector<std::string> lines(const YEAR& year) {
 // Nine d10 for the person a year brings.
 std::vector<Roll> person_rolls() { return std::vector<Roll>(9, Roll{10, 1}); }
 
+// The one year of a character of 17 that `rolls` make, a person's nine
+// d10 after them when the year brings one, and what it did to the money
+// and the statistics.
+struct RolledYear {
+  YEAR years[kYears] = {};
+  int32_t eb = 0;
+  int16_t stat[kStats] = {};
+};
+RolledYear roll_year(std::vector<Roll> rolls, bool person) {
+  if (person) {
+    const std::vector<Roll> met = person_rolls();
+    rolls.insert(rolls.end(), met.begin(), met.end());
+  }
+  RolledYear rolled;
+  ScriptedDice dice(rolls);
+  make_years(17, rolled.years, &rolled.eb, rolled.stat);
+  return rolled;
+}
+
 }  // namespace
 
 TEST(MakeYears, EachKindOfYearRollsItsLinesAndEffects) {
@@ -62,18 +81,10 @@ TEST(MakeYears, EachKindOfYearRollsItsLinesAndEffects) {
       {"nothing", {{10, 10}}, {"Nothing happened this year"}, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
-    std::vector<Roll> rolls = c.rolls;
-    if (c.person) {
-      const std::vector<Roll> person = person_rolls();
-      rolls.insert(rolls.end(), person.begin(), person.end());
-    }
-    YEAR years[kYears] = {};
-    int32_t eb = 0;
-    int16_t stat[kStats] = {};
-    {
-      ScriptedDice dice(rolls);
-      make_years(17, years, &eb, stat);
-    }
+    const RolledYear rolled = roll_year(c.rolls, c.person);
+    const YEAR* years = rolled.years;
+    const int32_t eb = rolled.eb;
+    const int16_t* stat = rolled.stat;
     EXPECT_EQ(lines(years[0]), c.lines) << c.what;
     EXPECT_EQ(eb, c.eb) << c.what;
     EXPECT_EQ(stat[REF], c.ref) << c.what;
@@ -167,18 +178,8 @@ TEST(MakeYears, EachEdgeOfEveryBandPicksItsEntry) {
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE(e.what);
-    std::vector<Roll> rolls = e.rolls;
-    if (e.person) {
-      const std::vector<Roll> person = person_rolls();
-      rolls.insert(rolls.end(), person.begin(), person.end());
-    }
-    YEAR years[kYears] = {};
-    int32_t eb = 0;
-    int16_t stat[kStats] = {};
-    {
-      ScriptedDice dice(rolls);
-      make_years(17, years, &eb, stat);
-    }
+    const RolledYear rolled = roll_year(e.rolls, e.person);
+    const YEAR* years = rolled.years;
     const std::vector<std::string> got = lines(years[0]);
     ASSERT_GT(got.size(), e.line);
     EXPECT_EQ(got[e.line], e.text);

@@ -57,10 +57,11 @@
     return { program, count, youngest: ages.youngest, oldest: ages.oldest, clock, natures, roles };
   }
 
-  // The age a synthra member answered at its age question.
-  function answeredAge(run) {
+  // The number a synthra member answered at the question whose prompt
+  // `prompt` matches: its age, its role.
+  function answered(run, prompt) {
     const asked = run.exchanges.find((e) => e.question && e.question.kind === 'number' &&
-      e.question.min === FIRST_AGE && e.question.max === LAST_AGE && /an age for this/.test(e.dialogue));
+      prompt.test(e.dialogue));
     return asked ? Number(asked.line.trim()) : null;
   }
 
@@ -91,6 +92,8 @@
     const factory = factories[request.program];
     if (!factory) throw new Error('This page was built without ' + request.program);
     player.crowdBegin();
+    // The roles on one line, as the player's C++ gives them.
+    const roleTexts = request.program === 'synthra' ? player.roles() : [];
     const members = [];
     for (let i = 0; i < request.count; ++i) {
       const { run, name } = await playMember(player, factory, request, request.clock + i);
@@ -98,10 +101,12 @@
         throw new Error('The member ' + name + ' ended without a sheet: ' + run.err.text.trim());
       }
       const answers = run.sent.bytes();
-      const age = request.program === 'fateline' ? Number(run.age) : answeredAge(run);
+      const synthra = request.program === 'synthra';
+      const age = synthra ? answered(run, /an age for this charcter/) : Number(run.age);
+      const role = synthra ? roleTexts[answered(run, /Role number :  $/)] || '' : '';
       members.push({
         name, program: request.program, clock: run.clock, age,
-        role: request.program === 'synthra' ? roleOf(run.sheet.text) : '',
+        role,
         answers: parts.toBase64url(answers), sheet: run.sheet.text, file: run.sheet.name,
         replayLink: parts.replayLink(address, { program: request.program, age: String(age),
                                                 clock: run.clock, answers }),
@@ -109,13 +114,6 @@
       if (progress) progress(members.length, request.count);
     }
     return members;
-  }
-
-  // The role a synthra sheet gives, on one line ("Black Marketeer
-  // (Underworld)").
-  function roleOf(sheet) {
-    const line = /^Your role {17}: {2}(.*)$/m.exec(sheet);
-    return line ? line[1].replace(/ +\(/, ' (').trim() : '';
   }
 
   // The file synthra-crowd --foundry writes its module to.
@@ -148,5 +146,4 @@
   exports.makeMembers = makeMembers;
   exports.foundryDownload = foundryDownload;
   exports.moduleTitle = moduleTitle;
-  exports.roleOf = roleOf;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

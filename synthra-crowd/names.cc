@@ -4,6 +4,7 @@
 
 #include "handles.h"
 #include "line_reader.h"
+#include "player_dice.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// Mixes the bits of a clock so that neighbouring seconds pick pairs far
-// apart.
-uint64_t mixed(long long clock) {
-  uint64_t z = static_cast<uint64_t>(clock) + 0x9E3779B97F4A7C15ULL;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
 }
 
 }  // namespace
@@ -57,7 +49,10 @@ std::string HandleDraw::next(long long clock) {
     used_count_ = 0;
     ++round_;
   }
-  int pair = static_cast<int>(mixed(clock) % kHandlePairs);
+  // The clock's first draw of the player's generator, so neighbouring
+  // seconds pick pairs far apart.
+  PlayerDice dice(static_cast<uint64_t>(clock));
+  int pair = static_cast<int>(dice.next() % kHandlePairs);
   while (used_[static_cast<std::size_t>(pair)]) pair = (pair + 1) % kHandlePairs;
   used_[static_cast<std::size_t>(pair)] = true;
   ++used_count_;

@@ -119,27 +119,6 @@ std::string_view favoured_group(int role) {
 
 }  // namespace
 
-uint64_t PlayerDice::next() {
-  // SplitMix64: a full-period sequence with well-mixed output.
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-int PlayerDice::between(int low, int high) {
-  if (high <= low) return low;
-  const uint64_t span = static_cast<uint64_t>(high - low) + 1;
-  // Values past the last whole multiple of the span are drawn again, so
-  // every number is equally likely.
-  const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  uint64_t value;
-  do {
-    value = next();
-  } while (value >= limit);
-  return low + static_cast<int>(value % span);
-}
-
 Player::Player(const PlayerBrief& brief, uint64_t seed)
     : brief_(brief), dice_(seed) {
   const std::vector<int>& roles = brief_.roles;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player_dice.h"
 #include "skill_tables.h"
 #include "stdin_block.h"
 
@@ -25,21 +26,6 @@ struct PlayerBrief {
   int oldest = 28;
   std::vector<int> roles;  // the roles it may take; empty for any
   std::string file_name;   // typed at the file-name question
-};
-
-// The player's own generator: a 64-bit sequence of its own, the same on
-// every platform, so a member's answers depend on nothing but its seed.
-class PlayerDice {
- public:
-  explicit PlayerDice(uint64_t seed) : state_(seed) {}
-  // A whole number from `low` to `high`, each equally likely.
-  int between(int low, int high);
-  // True `in` times out of `of`.
-  bool chance(int in, int of) { return between(1, of) <= in; }
-
- private:
-  uint64_t next();
-  uint64_t state_;
 };
 
 class Player {

@@ -61,18 +61,17 @@ std::vector<std::string> given_names(const CrowdOptions& options) {
   if (!read) fail_run((options.names_file + ": " + error).c_str());
   std::unordered_set<std::string> files = {"crowd.tsv", "cards.html", "crowd.json",
                                            kModuleFile};
+  auto taken = [&](const std::string& name) {
+    fail_run((options.names_file + ": the name " + name +
+              " gives a file name the crowd already uses").c_str());
+  };
   for (const std::string& name : names) {
-    if (!files.insert(file_of(name)).second) {
-      fail_run((options.names_file + ": the name " + name +
-                " gives a file name the crowd already uses").c_str());
-    }
+    if (!files.insert(file_of(name)).second) taken(name);
   }
+  // A member's own files, FILE.answers and the like, are no other's FILE.
   for (const std::string& name : names) {
     for (const char* ending : {".answers", ".foundry.json"}) {
-      if (files.count(file_of(name) + ending) != 0) {
-        fail_run((options.names_file + ": the name " + name +
-                  " gives a file name the crowd already uses").c_str());
-      }
+      if (files.count(file_of(name) + ending) != 0) taken(name);
     }
   }
   return names;

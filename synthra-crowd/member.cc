@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "console.h"
 #include "dice.h"
@@ -46,11 +47,11 @@ void note_question(const Question& question) { playing.asked = question; }
 
 // The last line of the dialogue that names a sheet that could not be made.
 std::string creation_failure(const std::string& dialogue) {
-  const std::size_t at = dialogue.rfind("Cannot create file ");
+  static constexpr std::string_view kRefusal = "Cannot create file ";
+  const std::size_t at = dialogue.rfind(kRefusal);
   if (at == std::string::npos) return "the sheet could not be created";
-  const std::size_t end = dialogue.find('\n', at);
-  std::string line = dialogue.substr(at + 19, end == std::string::npos ? end : end - at - 19);
-  return "cannot create " + line;
+  const std::size_t from = at + kRefusal.size();
+  return "cannot create " + dialogue.substr(from, dialogue.find('\n', from) - from);
 }
 
 // Gives the program the player's next line.

@@ -152,10 +152,11 @@ void Player::read_dialogue(std::string_view dialogue) {
   } else {
     chunk_.assign(dialogue);
   }
+  // The step under way is the one whose heading stands last.
   std::size_t latest = 0;
   for (const char* heading : kHeadings) {
     const std::size_t at = dialogue.rfind(heading);
-    if (at != std::string_view::npos && (phase_.empty() || at + 1 > latest)) {
+    if (at != std::string_view::npos && at + 1 > latest) {
       latest = at + 1;
       phase_ = heading;
     }

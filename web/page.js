@@ -383,23 +383,18 @@
     }));
     el.crowdResult.hidden = false;
     const sheets = members.map((m) => ({ name: m.name, text: m.sheet }));
-    const offer = parts.offer;
     if (typeof window.synthraCrowdCards === 'function') {
       window.synthraCrowdCards(sheets).then((html) => {
         if (members !== page.crowd) return;
-        const frame = document.createElement('iframe');
-        frame.title = "The crowd's cards";
-        frame.sandbox = 'allow-same-origin';
-        frame.srcdoc = html;
-        el.crowdCards.replaceChildren(frame);
+        el.crowdCards.replaceChildren(parts.framed(html, "The crowd's cards"));
         page.crowdCards = html;
       }, (e) => console.warn('The cards could not be made:', e));
       window.synthraCrowdJson(sheets).then((json) => {
-        if (members === page.crowd) offer(el.crowdJson, new Blob([json], { type: 'application/json' }), 'crowd.json');
+        if (members === page.crowd) parts.offer(el.crowdJson, new Blob([json], { type: 'application/json' }), 'crowd.json');
       }, (e) => console.warn('The JSON could not be made:', e));
       parts.foundryDownload(members, { module: window.synthraCrowdModule, actorFile: window.synthraFoundryActor })
         .then((made) => {
-          if (members === page.crowd) offer(el.crowdFoundry, made.blob, made.name);
+          if (members === page.crowd) parts.offer(el.crowdFoundry, made.blob, made.name);
         }, (e) => console.warn('The Foundry VTT files could not be made:', e));
     }
   }

@@ -98,6 +98,16 @@
       '<body><pre>' + escapeHtml(text) + '</pre></body></html>';
   }
 
+  // A frame showing the page `html`, named `title`: no script runs in it,
+  // and the page may still read it.
+  function framed(html, title) {
+    const frame = document.createElement('iframe');
+    frame.title = title;
+    frame.sandbox = 'allow-same-origin';
+    frame.srcdoc = html;
+    return frame;
+  }
+
   // The printable form the player chose: 'sheet' or 'card'.
   function chosenForm(page) {
     const checked = page.el.formChoice.querySelector('input[name="form"]:checked');
@@ -119,12 +129,7 @@
     Promise.resolve().then(() => render(run.sheet.text, run.sheetName, { cards: form === 'card' })).then((html) => {
       if (run !== page.run || asked !== run.renderings || typeof html !== 'string') return;
       const what = form === 'card' ? 'card' : 'sheet';
-      const frame = document.createElement('iframe');
-      frame.title = 'Printable ' + what;
-      // No script runs in it; the page may still read it.
-      frame.sandbox = 'allow-same-origin';
-      frame.srcdoc = html;
-      el.printable.replaceChildren(frame);
+      el.printable.replaceChildren(framed(html, 'Printable ' + what));
       el.printable.setAttribute('aria-label', 'Printable ' + what);
       el.printable.hidden = false;
       parts.copyForPrint(html, el.printCopy, el.printPages);
@@ -183,5 +188,6 @@
 
   exports.showEnd = showEnd;
   exports.offer = offer;
+  exports.framed = framed;
   exports.showPrintable = showPrintable;
 })(typeof module === 'object' ? module.exports : (window.synthraPage = window.synthraPage || {}));

@@ -2,7 +2,9 @@
 // (a text, a number, true, false or null, perhaps after white space) and
 // nothing after it. The tokenizer must take exactly what nlohmann-json
 // takes, read a text as the same bytes and a whole number as the same
-// value, and refuse with one message line.
+// value, and refuse with one message line. A UTF-8 byte-order mark at the
+// start is taken off before the tokenizer reads, as synthra-sheet takes it
+// off, and nlohmann-json skips one there too.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +27,10 @@ void check(bool promise, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string input(reinterpret_cast<const char*>(data), size);
-  std::FILE* stream = fmemopen(input.data(), input.size(), "r");
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::string read = input;
+  if (read.starts_with("\xEF\xBB\xBF")) read.erase(0, 3);
+  std::FILE* stream = fmemopen(read.data(), read.size(), "r");
   if (stream == nullptr) return 0;
   sheet::JsonPull in(stream);
   using Kind = sheet::JsonPull::Kind;
@@ -42,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (kind) {
     case Kind::string: {
       bool longer = false;
-      ok = in.text(text, input.size(), longer) && in.at_end();
+      ok = in.text(text, read.size() + 1, longer) && in.at_end();
       check(!longer, "a text is kept whole when room is given");
       break;
     }

@@ -126,7 +126,14 @@ bool expect_text(LineReader& in, const Form& form, std::string& text) {
 bool expect_prefixed(LineReader& in, std::string_view prefix,
                      std::string& text) {
   const Form form{prefix, Slot::text};
-  if (!expect_text(in, form, text)) return false;
+  const std::string* line = next(in, form);
+  if (line == nullptr) return false;
+  // The programs always write a text after the prefix; a line of the prefix
+  // alone would be kept as a line that ends in a space, which no sheet line
+  // does.
+  if (!match(form, *line, text) || text.empty())
+    return in.fail("expected " + describe(form));
+  in.take();
   text.insert(0, prefix);
   return true;
 }

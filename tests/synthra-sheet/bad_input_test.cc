@@ -85,6 +85,8 @@ std::vector<Case> cases() {
        "in:21: expected \"Family Background\""},
       {"neither siblings nor an only child", first_lines(life, 25) + "\n",
        "in:26: expected \"You are an only child\" or \"Sibling #0\""},
+      {"a family line of its prefix alone", with_line(life, 22, "Family rank:   "),
+       "in:22: expected \"Family rank: ...\""},
       {"a statistic changed", with_line(life, 2, "Reflexes           (REF)  = 07"),
        "in:2: expected \"Reflexes           (REF)  = N\""},
       {"a statistic out of range",

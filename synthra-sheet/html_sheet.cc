@@ -75,11 +75,11 @@ ul { margin: 0; padding-left: 4.5mm; }
 .cost { font-weight: bold; }
 .nature > h3, .nature > p { display: inline; margin: 0; }
 .nature > h3 { font-size: 8.5pt; }
-.nature > h3::after { content: " \00b7  "; }
+.nature > h3 + p::before { content: "\a0\00b7  "; }
 .nature { margin: 1mm 0; }
 .quirks { list-style: none; padding: 0; font-size: 7.5pt; }
 .quirks li { display: inline; }
-.quirks li + li::before { content: " \00b7  "; }
+.quirks li + li::before { content: "\a0\00b7  "; }
 .person { font-size: 7pt; margin: .3mm 0 0; }
 .none { color: #555; font-style: italic; }
 .play { display: flex; flex-wrap: wrap; gap: 1.5mm 4mm; align-items: flex-start; }
@@ -124,7 +124,7 @@ ul { margin: 0; padding-left: 4.5mm; }
 .year h3 { margin-top: 0; font-size: 7.5pt; }
 .year ul { list-style: none; padding: 0; }
 .year li { display: inline; }
-.year li + li::before { content: " \00b7  "; }
+.year li + li::before { content: "\a0\00b7  "; }
 dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen {
   body { background: #bbb; padding: 8mm 0; }
@@ -477,7 +477,7 @@ void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
     out += "<li>";
     put_escaped(out, q.text);
     if (q.has_cost) {
-      out += " ";
+      out += "\u00a0";  // the cost on the line of its quirk's last word
       put_text(out, "span", cost_text(q.cost), "cost");
     }
     out += "</li>";

@@ -1,10 +1,12 @@
 #include "back_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "html_parts.h"
 #include "lines.h"
+#include "psychic_categories.h"
 #include "role_names.h"
 
 namespace sheet {
@@ -13,7 +15,7 @@ namespace {
 
 // The page's height for text (US Letter, 279.4 mm, less the margins), and
 // what the running header atop every page of the back takes of it.
-constexpr double kPageHeight = 259.4 - 4;  // less a margin of error
+constexpr double kPageHeight = 263.4 - 4;  // less a margin of error
 constexpr double kRunningHeader = 8;
 
 // Heights of the back's parts, in millimetres, and the characters of a
@@ -27,25 +29,62 @@ constexpr double kYearLine = 3.25;    // a line of a year, at 7.5pt
 constexpr double kPersonLine = 3.0;   // a line of a year's person, at 7pt
 constexpr double kYearGap = 2.0;      // below a year, and its rule's padding
 constexpr double kShortSkillRow = 4.3;
-constexpr double kLongSkillRow = 7.8;
+constexpr double kLongSkillLine = 3.5;    // a line of a skill with its description
+constexpr double kLongSkillPadding = 0.8;
 constexpr double kTableHead = 4.0;
 constexpr double kSiblingRow = 3.9;
-constexpr std::size_t kYearChars = 55;     // a year's line in its column
+constexpr std::size_t kYearChars = 58;     // a year's line in its column
 constexpr std::size_t kPersonChars = 66;   // a person's traits in the column
 constexpr std::size_t kLookChars = 26;     // a look value beside its term
 constexpr std::size_t kFamilyChars = 58;   // a family line in its column
-constexpr std::size_t kQuirkChars = 31;    // a quirk in a quarter of the page
-constexpr std::size_t kQuirkColumns = 4;
+constexpr std::size_t kQuirkChars = 135;   // a line of quirks across the page
+constexpr std::size_t kNatureChars = 120;  // a line at 8.5pt across the page
+
+// The room a skill's column gives its name and description (its width
+// less the tag and level), and the widths of a name's and a description's
+// characters, all in millimetres, DejaVu Sans being the widest of the
+// fonts the style sheet names.
+constexpr double kSkillTextWidth = 62;
+constexpr double kNameCharWidth = 1.55;         // at 8.5pt
+constexpr double kDescriptionCharWidth = 1.37;  // at 7.5pt
+
+// The height the front gives each of its skill columns, which leaves room
+// below the notes for a Handle on several lines.
+constexpr double kFrontSkillRoom = 68;
 
 // The lines a text of `length` characters takes where a line holds `room`.
 std::size_t lines_of(std::size_t length, std::size_t room) {
   return std::max<std::size_t>(1, (length + room - 1) / room);
 }
 
+double skill_height(const Skill& s, bool long_names) {
+  if (!long_names) return kShortSkillRow;
+  const double width = kNameCharWidth * static_cast<double>(s.name.size()) +
+                       kDescriptionCharWidth * static_cast<double>(s.description.size() + 2);
+  const double lines = std::max(1.0, std::ceil(width / kSkillTextWidth));
+  return kLongSkillLine * lines + kLongSkillPadding;
+}
+
+double column_height(std::span<const Skill> skills, bool long_names) {
+  double height = 0;
+  for (const Skill& s : skills) height += skill_height(s, long_names);
+  return height;
+}
+
+// The height of the taller column the skills stand in, one or two.
+double skill_columns_height(std::span<const Skill> skills, bool long_names) {
+  if (skills.size() <= kOneColumnSkills) return column_height(skills, long_names);
+  const std::size_t left = (skills.size() + 1) / 2;
+  return std::max(column_height(skills.first(left), long_names),
+                  column_height(skills.subspan(left), long_names));
+}
+
 double year_height(const Year& y) {
   double height = kYearLine * static_cast<double>(lines_of(y.heading.size() + 8, kYearChars));
-  for (const std::string& line : y.lines)
-    height += kYearLine * static_cast<double>(lines_of(line.size() + 2, kYearChars));
+  // The year's lines run on in one paragraph, each after a separator.
+  std::size_t length = 0;
+  for (const std::string& line : y.lines) length += line.size() + 3;
+  if (length > 0) height += kYearLine * static_cast<double>(lines_of(length, kYearChars));
   if (y.has_person) {
     // Each trait's label, value and separator run on in one paragraph.
     std::size_t length = 24 + y.person.sex.size() + role_in_one_line(y.person.role).size();
@@ -74,26 +113,31 @@ double family_height(const Family& f) {
 }
 
 double quirks_height(const std::vector<Quirk>& quirks) {
-  std::size_t lines = 0;
-  for (const Quirk& q : quirks) lines += lines_of(q.text.size() + 4, kQuirkChars);
-  // The quirks stand in four columns: a quarter of their lines, and one
-  // more for where the columns end unevenly.
-  return kQuirkLine * static_cast<double>((lines + kQuirkColumns - 1) / kQuirkColumns + 1);
+  if (quirks.empty()) return 0;
+  // Run on in one paragraph, each with its cost and a separator.
+  std::size_t length = 0;
+  for (const Quirk& q : quirks) length += q.text.size() + 7;
+  return kQuirkLine * static_cast<double>(lines_of(length, kQuirkChars));
 }
 
+// Each nature's heading runs on into its values; its quirks follow.
 double natures_height(const Character& c) {
   double height = kSectionHeading + kLine;  // and the line of those absent
-  if (c.vampire.present) height += kSubheading + kLine + quirks_height(c.vampire.quirks);
+  if (c.vampire.present) height += kSubheading + quirks_height(c.vampire.quirks);
   if (c.lycanthrope.present) height += kSubheading + quirks_height(c.lycanthrope.quirks);
-  if (c.were_wolf.present) height += kSubheading + kLine + quirks_height(c.were_wolf.quirks);
-  if (c.psychic.present) height += kSubheading + kLine * 2;
+  if (c.were_wolf.present) height += kSubheading + quirks_height(c.were_wolf.quirks);
+  if (c.psychic.present) {
+    const std::size_t length = psychic_categories_in_words(c.psychic.psycat).size() + 40;
+    height += kSubheading - kLine + kLine * static_cast<double>(lines_of(length, kNatureChars));
+  }
   return height;
 }
 
 double more_skills_height(const Character& c, std::size_t count) {
   if (count == 0) return 0;
-  const double row = c.names == SkillNames::long_names ? kLongSkillRow : kShortSkillRow;
-  return kSectionHeading + kTableHead + row * static_cast<double>((count + 1) / 2);
+  const std::span<const Skill> rest = std::span<const Skill>(c.skills).last(count);
+  return kSectionHeading + kTableHead +
+         skill_columns_height(rest, c.names == SkillNames::long_names);
 }
 
 // What stands on the back's first page above the history.
@@ -139,6 +183,15 @@ std::size_t balanced_split(const std::vector<Year>& history, std::size_t begin,
 }
 
 }  // namespace
+
+std::size_t front_skill_count(const Character& c) {
+  const std::span<const Skill> skills(c.skills);
+  const bool long_names = c.names == SkillNames::long_names;
+  std::size_t count = skills.size();
+  while (count > 0 && skill_columns_height(skills.first(count), long_names) > kFrontSkillRoom)
+    --count;
+  return count;
+}
 
 std::vector<HistoryPage> history_pages(const Character& c, std::size_t skills_on_back) {
   const std::vector<Year>& history = c.history;

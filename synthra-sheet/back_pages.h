@@ -1,11 +1,12 @@
-// The back of a printed sheet divided into pages ahead of the browser, so
-// that each page can say its own number and the history reads in age
-// order: down the left column of a page, down its right, then on to the
-// next page. Heights are estimated from the texts' lengths, in millimetres
-// of the shorter paper (US Letter), with room to spare.
+// The printed sheet divided into pages ahead of the browser, so that each
+// page can say its own number and the history reads in age order: down the
+// left column of a page, down its right, then on to the next page. Heights
+// are estimated from the texts' lengths, in millimetres of the shorter
+// paper (US Letter), with room to spare; the columns are as wide on A4.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "character.h"
@@ -17,6 +18,14 @@ namespace sheet {
 struct HistoryPage {
   std::size_t begin = 0, split = 0, end = 0;
 };
+
+// The skills the front has room for, the first of the character's; the
+// rest go on the back.
+std::size_t front_skill_count(const Character& character);
+
+// Up to this many skills stand in one column, more in two, the first
+// half on the left.
+inline constexpr std::size_t kOneColumnSkills = 8;
 
 // The history's pages, the first of them the page the back begins on
 // below the look, family and natures; at least one page, even for no

@@ -28,7 +28,7 @@ namespace {
 // header row is that running header, so that a page the estimate made too
 // full still names the character where it runs on.
 constexpr std::string_view kStyle = R"(
-@page { margin: 10mm 11mm; }
+@page { margin: 8mm 11mm; }
 * { box-sizing: border-box; }
 body { margin: 0; color: #111; background: #fff;
   font: 8.5pt/1.25 "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
@@ -68,11 +68,18 @@ th { border-bottom: 1px solid #111; font-size: 7pt; text-transform: uppercase; w
 tr { break-inside: avoid; page-break-inside: avoid; }
 td.level, th.level { text-align: right; width: 11mm; font-weight: bold; }
 td.tag { width: 12mm; font-size: 7.5pt; }
-.description { display: block; color: #444; font-size: 7.5pt; }
+.description { color: #444; font-size: 7.5pt; }
+.description::before { content: "\2013\a0"; }
+table.long td { line-height: 1.15; }
 ul { margin: 0; padding-left: 4.5mm; }
 .cost { font-weight: bold; }
-.quirks { columns: 4 40mm; column-gap: 4mm; font-size: 7.5pt; }
-.quirks li { break-inside: avoid; }
+.nature > h3, .nature > p { display: inline; margin: 0; }
+.nature > h3 { font-size: 8.5pt; }
+.nature > h3 + p::before { content: "\a0\00b7  "; }
+.nature { margin: 1mm 0; }
+.quirks { list-style: none; padding: 0; font-size: 7.5pt; }
+.quirks li { display: inline; }
+.quirks li + li::before { content: "\a0\00b7  "; }
 .person { font-size: 7pt; margin: .3mm 0 0; }
 .none { color: #555; font-style: italic; }
 .play { display: flex; flex-wrap: wrap; gap: 1.5mm 4mm; align-items: flex-start; }
@@ -115,6 +122,9 @@ ul { margin: 0; padding-left: 4.5mm; }
 .year { break-inside: avoid; page-break-inside: avoid; border-left: 2px solid #111;
   padding-left: 2mm; margin: 0 0 1.2mm; font-size: 7.5pt; }
 .year h3 { margin-top: 0; font-size: 7.5pt; }
+.year ul { list-style: none; padding: 0; }
+.year li { display: inline; }
+.year li + li::before { content: "\a0\00b7  "; }
 dd, li, td, h3, strong, .person { white-space: pre-wrap; }
 @media screen {
   body { background: #bbb; padding: 8mm 0; }
@@ -175,13 +185,8 @@ constexpr int kHumanityBoxes = 10;  // where the sheet gives no Humanity
 // The skill that adds to REF for Initiative.
 constexpr std::string_view kCombatSense = "Combat Sense";
 
-// The skill rows of one column on the front, in which a skill takes one
-// line with short names and two with long ones (its description below).
-constexpr std::size_t kFrontSkillRows[] = {14, 8};
 // The empty skill lines of each of fateline's two columns.
 constexpr int kEmptySkillRows = 8;
-// Up to this many skills stand in one column, more in two.
-constexpr std::size_t kOneColumnSkills = 8;
 
 // The look lines as terms of a description list.
 void put_look_terms(std::string& out, const Look& look, bool own) {
@@ -351,14 +356,18 @@ void put_condition(std::string& out, const Character& c) {
 
 // One table of skills, its header above every part a page break makes.
 void put_skill_table(std::string& out, std::span<const Skill> skills, bool long_names) {
-  out += "<table class=\"skills\"><thead><tr><th>Tag</th><th>Skill</th>"
-         "<th class=\"level\">Level</th></tr></thead><tbody>\n";
+  out += long_names ? "<table class=\"skills long\">" : "<table class=\"skills\">";
+  out += "<thead><tr><th>Tag</th><th>Skill</th><th class=\"level\">Level</th></tr></thead>"
+         "<tbody>\n";
   for (const Skill& s : skills) {
     out += "<tr>";
     put_text(out, "td", s.category, "tag");
     out += "<td>";
     put_escaped(out, s.name);
-    if (long_names) put_text(out, "small", s.description, "description");
+    if (long_names) {
+      out += ' ';
+      put_text(out, "small", s.description, "description");
+    }
     out += "</td>";
     put_number(out, "td", s.level, "level");
     out += "</tr>\n";
@@ -378,13 +387,6 @@ void put_skill_columns(std::string& out, std::span<const Skill> skills, bool lon
   out += "</div><div>";
   put_skill_table(out, skills.subspan(left), long_names);
   out += "</div></div>";
-}
-
-// The skills the front has room for; the rest go on the back.
-std::size_t front_skill_count(const Character& c) {
-  const bool long_names = c.names == SkillNames::long_names;
-  const std::size_t room = 2 * kFrontSkillRows[long_names ? 1 : 0];
-  return c.skills.size() < room ? c.skills.size() : room;
 }
 
 void put_skills(std::string& out, const Character& c) {
@@ -475,7 +477,7 @@ void put_quirks(std::string& out, const std::vector<Quirk>& quirks) {
     out += "<li>";
     put_escaped(out, q.text);
     if (q.has_cost) {
-      out += " ";
+      out += "\u00a0";  // the cost on the line of its quirk's last word
       put_text(out, "span", cost_text(q.cost), "cost");
     }
     out += "</li>";
@@ -489,7 +491,7 @@ void put_natures_section(std::string& out, const Character& c) {
   out += "<section><h2>Natures</h2>\n";
   std::vector<std::string_view> absent;
   if (c.vampire.present) {
-    out += "<div class=\"keep\"><h3>Vampire</h3><p class=\"values\">Vampire years ";
+    out += "<div class=\"keep nature\"><h3>Vampire</h3><p class=\"values\">Vampire years ";
     put_number(out, "strong", c.vampire.years);
     out += " · Feeds every <strong>";
     put_escaped(out, std::to_string(c.vampire.feed));
@@ -502,25 +504,25 @@ void put_natures_section(std::string& out, const Character& c) {
     absent.push_back("Not a vampire");
   }
   if (c.lycanthrope.present) {
-    out += "<div class=\"keep\"><h3>Lycanthrope</h3>";
+    out += "<div class=\"keep nature\"><h3>Lycanthrope</h3>";
     put_quirks(out, c.lycanthrope.quirks);
     out += "</div>";
   } else {
     absent.push_back("Not a lycanthrope");
   }
   if (c.were_wolf.present) {
-    out += "<div class=\"keep\"><h3>Were-wolf</h3>";
-    put_quirks(out, c.were_wolf.quirks);
-    out += "<p class=\"values\">Were-wolf years ";
+    out += "<div class=\"keep nature\"><h3>Were-wolf</h3><p class=\"values\">Were-wolf years ";
     put_number(out, "strong", c.were_wolf.years);
     out += " · Must kill <strong>3 times each full moon</strong> · Heals per day ";
     put_number(out, "strong", c.were_wolf.heal);
-    out += "</p></div>";
+    out += "</p>";
+    put_quirks(out, c.were_wolf.quirks);
+    out += "</div>";
   } else {
     absent.push_back("Not a were-wolf");
   }
   if (c.psychic.present) {
-    out += "<div class=\"keep\"><h3>Psychic powers</h3><p>Psychic categories: ";
+    out += "<div class=\"keep nature\"><h3>Psychic powers</h3><p>Psychic categories: ";
     put_escaped(out, psychic_categories_in_words(c.psychic.psycat));
     out += "</p></div>";
   } else {

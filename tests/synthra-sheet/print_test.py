@@ -3,8 +3,11 @@
 whole party of characters at once, read back page by page with poppler:
 
 - a corpus of synthra characters of every age from 16 to 28 and every
-  nature, and fateline histories of every age, prints on at most two pages
-  for at least 95% of them and on at most three for any;
+  nature (the largest a vampire of age 28 with 25 quirks, another with 39
+  skills of long names), and fateline histories of every age, prints on at
+  most two pages for at least 99% of them on each paper, and on at most
+  three for any;
+- a history too long for two pages runs on to a third, numbered so;
 - every page after a character's first starts with the running header (the
   Handle line, the role, the age and its own number, "page 3 of 3");
 - the years read in age order across the pages, column by column;
@@ -186,6 +189,15 @@ def check_sheet(paper, width, headings, pages, lines, numbers, character, name, 
                       line.replace(" ", "") in page)
 
 
+def long_history_character(largest):
+    """The largest character with each line of its years said twice: too
+    long a history for two pages."""
+    c = json.loads(json.dumps(largest))
+    for year in c["history"]:
+        year["lines"] = [line + " and again, " + line for line in year["lines"]]
+    return c
+
+
 def long_word_character(any_synthra):
     """A synthra character with a 300-character word in Wear and a
     200-character year heading, made from a generated one."""
@@ -229,12 +241,17 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
                                            capture_output=True, check=True).stdout)
     ages = {c["age"] for c in characters}
     check("the corpus covers the ages 16 to 28", ages == set(range(16, 29)))
-    long_json = os.path.join(work, "long.json")
-    with open(long_json, "w") as f:
-        json.dump(long_word_character(characters[0]), f)
-    characters.append(json.loads(open(long_json).read()))
+    corpus = len(characters)
+    extra = {"three": long_history_character(characters[65]),
+             "long": long_word_character(characters[0])}
+    extra_files = []
+    for name, character in extra.items():
+        extra_files.append(os.path.join(work, name + ".json"))
+        with open(extra_files[-1], "w") as f:
+            json.dump(character, f)
+        characters.append(json.loads(open(extra_files[-1]).read()))
     html = os.path.join(work, "party.html")
-    subprocess.run([sheet_tool, "--html", "-o", html] + sheets + [long_json], check=True)
+    subprocess.run([sheet_tool, "--html", "-o", html] + sheets + extra_files, check=True)
     page = open(html, encoding="utf-8").read()
 
     for paper, (width, _) in PAPERS.items():
@@ -250,15 +267,16 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
               len(split) == len(characters))
         if len(split) != len(characters):
             continue
-        counts = [len(numbers) for numbers in split[:-1]]  # the corpus alone
+        counts = [len(numbers) for numbers in split[:corpus]]
         two = sum(1 for n in counts if n <= 2)
         print(f"{paper}: {two} of {len(counts)} characters on at most 2 pages, "
               f"the longest on {max(counts)}", flush=True)
-        # So that a third page's year order and number are checked too.
-        check(f"{paper}: the largest vampire runs on to a third page", counts[65] == 3)
-        check(f"{paper}: at least 95% on at most 2 pages", two >= 0.95 * len(counts))
+        check(f"{paper}: at least 99% on at most 2 pages", two >= 0.99 * len(counts))
         check(f"{paper}: none on more than 3 pages", max(counts) <= 3)
-        handles = [os.path.basename(s) for s in sheets] + ["long"]
+        # So that a third page's year order and number are checked too.
+        check(f"{paper}: the twice-told history runs on to a third page",
+              len(split[corpus]) == 3)
+        handles = [os.path.basename(s) for s in sheets] + list(extra)
         for k, (numbers, character) in enumerate(zip(split, characters)):
             check_sheet(paper, width, headings, pages, lines, numbers, character,
                         f"character {k}", handles[k])

@@ -9,6 +9,7 @@
 #include "json_fields.h"
 #include "json_pull.h"
 #include "line_reader.h"
+#include "shown_text.h"
 #include "lines.h"
 #include "text_sheet.h"
 

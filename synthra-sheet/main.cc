@@ -28,10 +28,12 @@
 #include "line_reader.h"
 #include "module_writer.h"
 #include "replace_file.h"
-#include "utf8.h"
+#include "shown_text.h"
 #include "version.h"
 
 namespace {
+
+using sheet::shown_name;
 
 const char* const kUsage =
     "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n"
@@ -89,43 +91,6 @@ int fail(const std::string& message) {
 // Writes `text` whole; false on a write error.
 bool put(std::FILE* out, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
-// A file name as messages show it: as it is, or, when it holds a control
-// byte or bytes that are not UTF-8, escaped as C writes them ("\n",
-// "\x1b", "\xff", "\\"), so that every message stays one line of text.
-std::string shown_name(std::string_view name) {
-  bool plain = sheet::text_fault(name).empty();
-  for (char c : name) plain = plain && c != '\t';
-  if (plain) return std::string(name);
-  std::string shown;
-  for (std::size_t at = 0; at < name.size();) {
-    const unsigned char c = static_cast<unsigned char>(name[at]);
-    // A character of several bytes, kept as it is.
-    const std::size_t length = static_cast<std::size_t>(sheet::utf8_length(c));
-    if (length > 0 && sheet::utf8_point(name.substr(at, length)) >= 0) {
-      shown += name.substr(at, length);
-      at += length;
-      continue;
-    }
-    if (c == '\\') {
-      shown += "\\\\";
-    } else if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\t') {
-      shown += "\\t";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (c < 0x20 || c >= 0x7F) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      shown += hex;
-    } else {
-      shown += static_cast<char>(c);
-    }
-    ++at;
-  }
-  return shown;
 }
 
 // The folder temporary files go to: $TMPDIR, else /tmp.

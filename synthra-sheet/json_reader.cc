@@ -33,19 +33,6 @@ std::string at(const std::string& where, std::size_t index) {
 // has, so that a longer one is known to be unknown.
 constexpr std::size_t kNameBytes = 41;
 
-// The bytes a text may have where `form` holds it: what a sheet line leaves
-// beside the form's fixed text.
-std::size_t room(const Form& form) {
-  return kMaxLineBytes - form.before.size() - form.after.size();
-}
-// The same for a line written by `put` around an empty text.
-template <class Put>
-std::size_t room_beside(Put put) {
-  std::string line;
-  put(line);
-  return kMaxLineBytes - (line.size() - 1);  // not its line feed
-}
-
 // The names seen in an object.
 struct Seen {
   std::vector<std::string_view> names;

@@ -136,8 +136,9 @@ static_assert(kFieldNames[field::were_wolf] == "were_wolf" &&
 //                                    element(v, item, index) each
 //   texts(member, items, most, text) an array of texts
 //   nature(member, present, members) false, or the object when `present`
-//   when(present, members)           members that are there when `present`
-//                                    (a Described: when names are long)
+//   when(present, members)           the members that members() describes,
+//                                    there when `present` (a Described:
+//                                    when the skill names are long)
 
 // A member of an object: its name, and whether only synthra's sheet has it.
 struct Member {

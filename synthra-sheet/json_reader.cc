@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -131,9 +130,8 @@ class Reader {
   }
 
   template <class Int>
-  bool integer(const std::string& where, Int& out,
-               long long min = std::numeric_limits<Int>::min(),
-               long long max = std::numeric_limits<Int>::max()) {
+  bool integer(const std::string& where, Int& out, long long min,
+               long long max) {
     Number number;
     if (in_.peek() != Kind::number || !in_.number(number))
       return fail(where, "expected " + range_text(min, max));
@@ -389,7 +387,9 @@ class ReadOne {
   void nullable(Member, bool& present, Int& value) {
     if (!mine()) return;
     present = g_.r.in().peek() != Kind::null;
-    ok = present ? g_.r.integer(where_, value) : g_.r.in().null();
+    const Bounds bounds = whole_range<Int>();
+    ok = present ? g_.r.integer(where_, value, bounds.min, bounds.max)
+                 : g_.r.in().null();
   }
   template <class Members>
   void object(Member, Members members) {

@@ -9,8 +9,8 @@
 #include "json_fields.h"
 #include "json_pull.h"
 #include "line_reader.h"
-#include "shown_text.h"
 #include "lines.h"
+#include "shown_text.h"
 #include "text_sheet.h"
 
 namespace sheet {

@@ -124,7 +124,8 @@ static_assert(kFieldNames[field::were_wolf] == "were_wolf" &&
 //
 // A visitor has one call per kind of member:
 //   constant(member, value)          the format's name or version
-//   age(member, years)               an age, 16 and one for each year before
+//   age(member, years)               an age: the first age (kFirstAge) and
+//                                    one for each of `years` years
 //   integer(member, value, bounds)   a number in bounds
 //   text(member, value, text)        one line of text (see Text)
 //   choice(member, value, set)       one of the texts of `set` (a text, or an
@@ -150,8 +151,9 @@ struct Member {
   bool synthra_only;
 };
 
-// The integers a member may hold: by default what its type holds, as the
-// sheet prints any number the record holds.
+// The integers a member may hold: for most, whatever its type holds
+// (whole_range), as the sheet prints any number the record holds; a
+// quirk's cost is one signed digit.
 struct Bounds {
   long long min, max;
 };

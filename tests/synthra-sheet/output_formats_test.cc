@@ -1,10 +1,14 @@
 // The table of output formats: every format it lists is an option of the
-// command line, has its lines in the help, and writes its characters; two
-// formats are never chosen together.
+// command line, has its lines in the help and a word in the bash
+// completion, and writes its characters; two formats are never chosen
+// together.
 #include <getopt.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,29 @@ TEST(OutputFormats, TwoFormatsAreRefusedNamingBoth) {
         EXPECT_NE(error.find("--" + std::string(f->option)), std::string::npos)
             << error;
     }
+}
+
+TEST(OutputFormats, TheCompletionOffersEveryLongOptionOfTheHelp) {
+  std::set<std::string> in_help;
+  std::istringstream help(sheet::help_text());
+  for (std::string line; std::getline(help, line);)
+    if (line.rfind("  -", 0) == 0 && line.find(", --") == 4) {
+      const std::string name = line.substr(6);
+      in_help.insert(name.substr(0, name.find_first_of("= ")));
+    }
+  std::ifstream file(SHEET_COMPLETION_FILE);
+  std::stringstream completion;
+  completion << file.rdbuf();
+  const std::string text = completion.str();
+  const std::size_t words = text.find("compgen -W '");
+  ASSERT_NE(words, std::string::npos);
+  const std::size_t from = words + 12;
+  std::istringstream offered(text.substr(from, text.find('\'', from) - from));
+  std::set<std::string> in_completion;
+  for (std::string word; offered >> word;) in_completion.insert(word);
+  EXPECT_EQ(in_completion, in_help);
+  for (const OutputFormat& f : sheet::output_formats())
+    EXPECT_EQ(in_completion.count("--" + std::string(f.option)), 1u) << f.option;
 }
 
 class OutputFormatWriters : public CorpusSuite {};

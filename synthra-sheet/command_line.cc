@@ -112,6 +112,7 @@ struct Options {
 
 Options all_options() {
   Options all;
+  // Every name is a literal, so its bytes end in the NUL getopt_long reads to.
   auto add = [&](std::string_view name, char letter, bool argument) {
     all.table.push_back({name.data(), argument ? required_argument : no_argument,
                          nullptr, letter});

@@ -193,12 +193,15 @@ bool is_category(std::string_view text);
 
 // --- Quirk lines -----------------------------------------------------------
 
+// A quirk's cost is one digit and its sign.
+inline constexpr int kQuirkCostLimit = 9;
+
 // One quirk line: a description and a cost (+3, -4) in fixed columns, or a
 // note that does not have that form (the were-wolf's two notes).
 struct Quirk {
   std::string text;
   bool has_cost = false;
-  int cost = 0;  // -9 to 9
+  int cost = 0;  // -kQuirkCostLimit to kQuirkCostLimit
 
   bool operator==(const Quirk&) const = default;
 };

@@ -28,6 +28,11 @@ class Writer {
   // Told that an input held an array. Only JSON's shape follows from it
   // (the output is then an array too), so the other formats ignore it.
   virtual void hold_array() {}
+  // Told that the next input starts, and the name it gives its characters
+  // where a format names them after their input (a module's actors).
+  virtual void start_input(std::string /*name*/) {}
+  // Why end() wrote nothing, when it could not; empty when it wrote.
+  virtual std::string error() const { return ""; }
   // The text written and not yet taken.
   const std::string& pending() const { return buffer_; }
   // Forgets the pending text, once the caller has written it out.

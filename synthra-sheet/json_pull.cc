@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shown_text.h"
 #include "utf8.h"
 
 namespace sheet {
@@ -59,31 +60,6 @@ void keep_point(std::string& out, std::size_t keep, bool& longer,
 }
 
 }  // namespace
-
-std::string quoted(std::string_view bytes) {
-  std::string out(1, '"');
-  for (char ch : bytes) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c < 0x20 || c >= 0x7F) {
-      constexpr char hex[] = "0123456789abcdef";
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out + '"';
-}
 
 JsonPull::JsonPull(std::FILE* stream) : stream_(stream) {}
 

@@ -117,8 +117,4 @@ class JsonPull {
   std::string error_;
 };
 
-// The bytes in double quotes for a message, as printable ASCII: quotes,
-// backslashes and every other byte escaped ("\n", "\xff").
-std::string quoted(std::string_view bytes);
-
 }  // namespace sheet

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "json_fields.h"
 #include "json_pull.h"
 #include "line_reader.h"
 #include "lines.h"
+#include "shown_text.h"
 #include "text_sheet.h"
 
 namespace sheet {
@@ -31,19 +32,6 @@ std::string at(const std::string& where, std::size_t index) {
 // The bytes of a member name kept: more than the longest name the format
 // has, so that a longer one is known to be unknown.
 constexpr std::size_t kNameBytes = 41;
-
-// The bytes a text may have where `form` holds it: what a sheet line leaves
-// beside the form's fixed text.
-std::size_t room(const Form& form) {
-  return kMaxLineBytes - form.before.size() - form.after.size();
-}
-// The same for a line written by `put` around an empty text.
-template <class Put>
-std::size_t room_beside(Put put) {
-  std::string line;
-  put(line);
-  return kMaxLineBytes - (line.size() - 1);  // not its line feed
-}
 
 // The names seen in an object.
 struct Seen {
@@ -142,9 +130,8 @@ class Reader {
   }
 
   template <class Int>
-  bool integer(const std::string& where, Int& out,
-               long long min = std::numeric_limits<Int>::min(),
-               long long max = std::numeric_limits<Int>::max()) {
+  bool integer(const std::string& where, Int& out, long long min,
+               long long max) {
     Number number;
     if (in_.peek() != Kind::number || !in_.number(number))
       return fail(where, "expected " + range_text(min, max));
@@ -204,106 +191,21 @@ bool padded(std::string_view text) {
   return !text.empty() && text.back() == ' ';
 }
 
-bool read_look(Reader& r, const std::string& where, Look& look, bool own) {
-  Seen seen;
-  return r.object(where, kLookFields, seen,
-                  [&](std::size_t i, const std::string& w) {
-                    return r.text(w, room(look_form(static_cast<int>(i), own)),
-                                  look[i]);
-                  }) &&
-         r.require(where, seen, kLookFields);
+// A quirk with a cost fills the description's column and ends without a
+// space, so the sheet's padding reads back as nothing more.
+bool follows_columns(Reader& r, const std::string& where, const Quirk& quirk) {
+  if (quirk.has_cost && (quirk.text.size() + 1 > kQuirkWidth ||
+                         quirk.text.empty() || padded(quirk.text)))
+    return r.fail(at(where, F(field::text)),
+                  "expected a description of 1 to " +
+                      std::to_string(kQuirkWidth - 1) +
+                      " bytes that does not end in a space");
+  return true;
 }
-
-bool read_quirks(Reader& r, const std::string& where,
-                 std::vector<Quirk>& quirks) {
-  static constexpr std::string_view members[] = {F(field::text), F(field::cost)};
-  return r.array(where, kMaxQuirks, [&](std::size_t, const std::string& w) {
-    Quirk quirk;
-    Seen seen;
-    if (!r.object(w, members, seen,
-                  [&](std::size_t i, const std::string& wm) {
-                    return i == 0 ? r.text(wm, kMaxLineBytes, quirk.text)
-                                  : r.integer(wm, quirk.cost, -9, 9);
-                  }) ||
-        !r.require(w, seen, std::span(members).first(1)))
-      return false;
-    quirk.has_cost = seen.has(F(field::cost));
-    if (quirk.has_cost && (quirk.text.size() + 1 > kQuirkWidth ||
-                           quirk.text.empty() || padded(quirk.text)))
-      return r.fail(at(w, F(field::text)),
-                    "expected a description of 1 to " +
-                        std::to_string(kQuirkWidth - 1) +
-                        " bytes that does not end in a space");
-    quirks.push_back(std::move(quirk));
-    return true;
-  });
-}
-
-// A nature: false, or an object of the members `members`, each read by
-// `read(index, where)`.
-template <class Read>
-bool nature(Reader& r, const std::string& where,
-            std::span<const std::string_view> members, bool& present,
-            Read read) {
-  if (r.in().peek() == Kind::boolean) {
-    bool truth = true;
-    if (!r.in().boolean(truth)) return false;
-    present = false;
-    return !truth || r.fail(where, "expected false or an object");
-  }
-  if (r.in().peek() != Kind::object)
-    return r.fail(where, "expected false or an object");
-  present = true;
-  Seen seen;
-  return r.object(where, members, seen, read) &&
-         r.require(where, seen, members);
-}
-
-bool read_natures(Reader& r, const std::string& where, Character& c) {
-  static constexpr std::string_view members[] = {
-      F(field::vampire), F(field::lycanthrope), F(field::were_wolf),
-      F(field::psychic)};
-  static constexpr std::string_view vampire[] = {
-      F(field::years), F(field::feed_days), F(field::heal_per_day),
-      F(field::quirks)};
-  static constexpr std::string_view lycanthrope[] = {F(field::quirks)};
-  static constexpr std::string_view were_wolf[] = {
-      F(field::quirks), F(field::years), F(field::heal_per_day)};
-  static constexpr std::string_view psychic[] = {F(field::psycat)};
-  Seen seen;
-  return r.object(where, members, seen, [&](std::size_t i,
-                                            const std::string& w) {
-    switch (i) {
-      case 0:
-        return nature(r, w, vampire, c.vampire.present,
-                      [&](std::size_t m, const std::string& wm) {
-                        switch (m) {
-                          case 0: return r.integer(wm, c.vampire.years);
-                          case 1: return r.integer(wm, c.vampire.feed);
-                          case 2: return r.integer(wm, c.vampire.heal);
-                        }
-                        return read_quirks(r, wm, c.vampire.quirks);
-                      });
-      case 1:
-        return nature(r, w, lycanthrope, c.lycanthrope.present,
-                      [&](std::size_t, const std::string& wm) {
-                        return read_quirks(r, wm, c.lycanthrope.quirks);
-                      });
-      case 2:
-        return nature(r, w, were_wolf, c.were_wolf.present,
-                      [&](std::size_t m, const std::string& wm) {
-                        switch (m) {
-                          case 1: return r.integer(wm, c.were_wolf.years);
-                          case 2: return r.integer(wm, c.were_wolf.heal);
-                        }
-                        return read_quirks(r, wm, c.were_wolf.quirks);
-                      });
-    }
-    return nature(r, w, psychic, c.psychic.present,
-                  [&](std::size_t, const std::string& wm) {
-                    return r.text(wm, room(kPsyCat), c.psychic.psycat);
-                  });
-  }) && r.require(where, seen, members);
+// The other objects of an array have no columns to fill.
+template <class Item>
+bool follows_columns(Reader&, const std::string&, const Item&) {
+  return true;
 }
 
 // A skill's texts fill its fixed columns and end without spaces, so the
@@ -334,238 +236,354 @@ bool fits_column(Reader& r, const std::string& where, const Skill& skill,
   return true;
 }
 
-// The skills as they come; whether each has a description is checked once
-// the character's skill names are known.
-bool read_skills(Reader& r, const std::string& where,
-                 std::vector<Skill>& skills, std::vector<bool>& described) {
-  static constexpr std::string_view members[] = {
-      F(field::category), F(field::name), F(field::description),
-      F(field::level)};
-  static constexpr std::string_view required[] = {
-      F(field::category), F(field::name), F(field::level)};
-  return r.array(where, kMaxSkills, [&](std::size_t, const std::string& w) {
-    Skill skill;
-    Seen seen;
-    std::size_t category = 0;
-    if (!r.object(w, members, seen, [&](std::size_t i, const std::string& wm) {
-          switch (i) {
-            case 0:
-              if (!r.choice(wm, kCategories, category)) return false;
-              skill.category = kCategories[category];
-              return true;
-            case 1: return r.text(wm, kLongSkillWidth, skill.name);
-            case 2: return r.text(wm, kLongSkillWidth, skill.description);
-          }
-          return r.integer(wm, skill.level);
-        }) ||
-        !r.require(w, seen, required))
-      return false;
-    described.push_back(seen.has(F(field::description)));
-    skills.push_back(std::move(skill));
-    return true;
-  });
+// --- Reading by the description ---------------------------------------------
+
+// The members of an object as the description gives them, in its order:
+// all of them, those required, and those of synthra's sheet alone.
+class Names {
+ public:
+  std::vector<std::string_view> all, required, synthra_only;
+
+  template <class Value>
+  void constant(Member m, const Value&) { add(m); }
+  void age(Member m, std::size_t) { add(m); }
+  template <class Int>
+  void integer(Member m, Int&, Bounds) { add(m); }
+  void text(Member m, std::string&, const Text&) { add(m); }
+  template <class Value, std::size_t N>
+  void choice(Member m, Value&, const std::string_view (&)[N]) { add(m); }
+  template <class Int>
+  void nullable(Member m, bool&, Int&) { add(m); }
+  template <class Members>
+  void object(Member m, Members) { add(m); }
+  template <class Items, class Element>
+  void objects(Member m, Items&, std::size_t, Element) { add(m); }
+  template <class Items>
+  void texts(Member m, Items&, std::size_t, const Text&) { add(m); }
+  template <class Members>
+  void nature(Member m, bool&, Members) { add(m); }
+  template <class Present, class Members>
+  void when(const Present&, Members members) {
+    optional_ = true;
+    members();
+    optional_ = false;
+  }
+
+ private:
+  void add(Member m) {
+    all.push_back(m.name);
+    if (!optional_) required.push_back(m.name);
+    if (m.synthra_only) synthra_only.push_back(m.name);
+  }
+  bool optional_ = false;
+};
+
+// What reading one character keeps beside the character: whether each
+// skill has a description, and the character's age, both checked once
+// every member is read.
+struct Reading {
+  Reader& r;
+  std::vector<bool> described;
+  Number age;
+  const Seen* members = nullptr;  // the character's members read so far
+};
+
+class ReadOne;
+
+// An object of the members `members` describes, each read as it comes;
+// `described` is told whether a skill's description was there.
+template <class Members>
+bool read_object(Reading& g, const std::string& where, Members members,
+                 bool* described = nullptr);
+
+// A text, against its description.
+bool read_text(Reader& r, const std::string& where, std::string& value,
+               const Text& text) {
+  if (!r.text(where, text.most, value)) return false;
+  if (value.rfind(text.starts, 0) != 0)
+    return r.fail(where, "expected a line that begins \"" +
+                             std::string(text.starts) + "\"");
+  if (text.fault != nullptr)
+    if (const std::string fault = text.fault(value); !fault.empty())
+      return r.fail(where, "expected " + fault);
+  return true;
 }
 
-bool read_family(Reader& r, const std::string& where, Family& family) {
-  static constexpr std::string_view members[] = {
-      F(field::rank), F(field::parents), F(field::status),
-      F(field::childhood), F(field::siblings)};
-  static constexpr std::string_view sibling_members[] = {
-      F(field::sex), F(field::age), F(field::feeling)};
-  static const std::size_t feeling_room = room_beside(
-      [](std::string& line) { put_sibling(line, 0, Sibling{}); });
-  // The lines the sheet prints whole, and the start each must keep.
-  static constexpr std::string_view starts[4] = {kRankPrefix, "", "",
-                                                 kChildhoodPrefix};
-  Seen seen;
-  return r.object(where, members, seen, [&](std::size_t i,
-                                            const std::string& w) {
-    if (i < 4) {
-      if (!r.text(w, kMaxLineBytes, family.lines[i])) return false;
-      if (family.lines[i].rfind(starts[i], 0) != 0)
-        return r.fail(w, "expected a line that begins \"" +
-                             std::string(starts[i]) + "\"");
-      return true;
+// What a message expects of a constant member.
+std::string expected(Member m, std::string_view text) {
+  return "\"" + std::string(m.name) + "\": \"" + std::string(text) + "\"";
+}
+std::string expected(Member, int version) {
+  return "the format's version, " + std::to_string(version);
+}
+
+bool read_constant(Reader& r, const std::string& where, Member m,
+                   std::string_view text) {
+  std::size_t unused = 0;
+  const std::string_view texts[] = {text};
+  return r.choice(where, texts, unused, expected(m, text));
+}
+// The format's version: a number, and the one this program reads.
+bool read_constant(Reader& r, const std::string& where, Member m, int version) {
+  Number number;
+  if (!r.number(where, number, expected(m, version))) return false;
+  if (number.is == Number::Is::fraction)
+    return r.fail(where, "expected " + expected(m, version));
+  if (number.is == Number::Is::integer && number.value == version) return true;
+  return r.fail(where, "version " + number.text +
+                           " is not known: this synthra-sheet reads version " +
+                           std::to_string(version));
+}
+
+// Reads the one member of an object the input has just named, the
+// `target`th of the description: every call counts a member, and the
+// target's reads it.
+class ReadOne {
+ public:
+  ReadOne(Reading& g, std::size_t target, const std::string& where,
+          bool* described, bool character = false)
+      : g_(g), target_(target), where_(where), described_(described),
+        character_(character) {}
+
+  bool ok = true;
+
+  template <class Value>
+  void constant(Member m, const Value& value) {
+    if (mine()) ok = read_constant(g_.r, where_, m, value);
+  }
+  void age(Member, std::size_t years) {
+    if (!mine()) return;
+    const long long age = kFirstAge + static_cast<long long>(years);
+    if (!character_) {
+      int unused = 0;
+      ok = g_.r.integer(where_, unused, age, age);
+      return;
     }
-    return r.array(w, kMaxSiblings, [&](std::size_t, const std::string& ws) {
-      Sibling sibling;
-      Seen seen_sibling;
-      std::size_t sex = 0, age = 0;
-      if (!r.object(ws, sibling_members, seen_sibling,
-                    [&](std::size_t m, const std::string& wm) {
-                      switch (m) {
-                        case 0: return r.choice(wm, kSexes, sex);
-                        case 1: return r.choice(wm, kSiblingAges, age);
-                      }
-                      return r.text(wm, feeling_room, sibling.feeling);
-                    }) ||
-          !r.require(ws, seen_sibling, sibling_members))
+    // The character's age is checked against its history once it is read.
+    ok = g_.r.number(where_, g_.age,
+                     g_.members->has(F(field::history))
+                         ? Reader::range_text(age, age)
+                         : Reader::range_text(kFirstAge, kLastAge));
+  }
+  template <class Int>
+  void integer(Member, Int& value, Bounds bounds) {
+    if (mine()) ok = g_.r.integer(where_, value, bounds.min, bounds.max);
+  }
+  void text(Member, std::string& value, const Text& text) {
+    if (mine()) ok = read_text(g_.r, where_, value, text);
+  }
+  template <class Value, std::size_t N>
+  void choice(Member, Value& value, const std::string_view (&set)[N]) {
+    if (!mine()) return;
+    std::size_t index = 0;
+    ok = g_.r.choice(where_, set, index);
+    if (!ok) return;
+    if constexpr (std::is_enum_v<Value>)
+      value = static_cast<Value>(index);
+    else
+      value = set[index];
+  }
+  template <class Int>
+  void nullable(Member, bool& present, Int& value) {
+    if (!mine()) return;
+    present = g_.r.in().peek() != Kind::null;
+    const Bounds bounds = whole_range<Int>();
+    ok = present ? g_.r.integer(where_, value, bounds.min, bounds.max)
+                 : g_.r.in().null();
+  }
+  template <class Members>
+  void object(Member, Members members) {
+    if (mine()) ok = read_object(g_, where_, members);
+  }
+  template <class Items, class Element>
+  void objects(Member, Items& items, std::size_t most, Element element) {
+    if (!mine()) return;
+    using Item = typename Items::value_type;
+    ok = g_.r.array(where_, most, [&](std::size_t k, const std::string& w) {
+      Item item;
+      bool described = false;
+      if (!read_object(g_, w, [&](auto& v) { element(v, item, k); },
+                       &described) ||
+          !follows_columns(g_.r, w, item))
         return false;
-      sibling.sex = kSexes[sex];
-      sibling.age = kSiblingAges[age];
-      family.siblings.push_back(std::move(sibling));
+      if constexpr (std::is_same_v<Item, Skill>) g_.described.push_back(described);
+      items.push_back(std::move(item));
       return true;
     });
-  }) && r.require(where, seen, members);
-}
+  }
+  template <class Items>
+  void texts(Member, Items& items, std::size_t most, const Text& text) {
+    if (!mine()) return;
+    ok = g_.r.array(where_, most, [&](std::size_t, const std::string& w) {
+      std::string item;
+      if (!read_text(g_.r, w, item, text)) return false;
+      items.push_back(std::move(item));
+      return true;
+    });
+  }
+  // False, or the object.
+  template <class Members>
+  void nature(Member, bool& present, Members members) {
+    if (!mine()) return;
+    Reader& r = g_.r;
+    if (r.in().peek() == Kind::boolean) {
+      bool truth = true;
+      present = false;
+      ok = r.in().boolean(truth) &&
+           (!truth || r.fail(where_, "expected false or an object"));
+      return;
+    }
+    if (r.in().peek() != Kind::object) {
+      ok = r.fail(where_, "expected false or an object");
+      return;
+    }
+    present = true;
+    ok = read_object(g_, where_, members);
+  }
+  template <class Members>
+  void when(bool& present, Members members) {
+    if (holds(members)) present = true;
+  }
+  template <class Members>
+  void when(Described, Members members) {
+    if (holds(members) && described_ != nullptr) *described_ = true;
+  }
 
-bool read_person(Reader& r, const std::string& where, Person& person) {
-  static const std::vector<std::string_view> members = [] {
-    std::vector<std::string_view> names = {F(field::sex), F(field::role)};
-    names.insert(names.end(), std::begin(kLookFields), std::end(kLookFields));
-    return names;
-  }();
+ private:
+  bool mine() { return count_++ == target_; }
+  // Walks `members`: true when the target is among them.
+  template <class Members>
+  bool holds(Members members) {
+    const std::size_t first = count_;
+    members();
+    return target_ >= first && target_ < count_;
+  }
+
+  Reading& g_;
+  std::size_t target_;
+  std::size_t count_ = 0;
+  const std::string& where_;
+  bool* described_;
+  bool character_;
+};
+
+template <class Members>
+bool read_object(Reading& g, const std::string& where, Members members,
+                 bool* described) {
+  Names names;
+  members(names);
   Seen seen;
-  std::size_t sex = 0;
-  if (!r.object(where, members, seen, [&](std::size_t i, const std::string& w) {
-        if (i == 0) return r.choice(w, kSexes, sex);
-        if (i == 1) return r.text(w, room(kTheirRole), person.role);
-        return r.text(w, room(look_form(static_cast<int>(i - 2), false)),
-                      person.look[i - 2]);
-      }) ||
-      !r.require(where, seen, members))
-    return false;
-  person.sex = kSexes[sex];
-  return true;
-}
-
-// An event line of a year: not empty, which would end the year, and not
-// the first line of the person met.
-bool event_line(Reader& r, const std::string& where, const std::string& line) {
-  std::string unused;
-  if (line.empty()) return r.fail(where, "expected a line that is not empty");
-  if (match(kSex, line, unused))
-    return r.fail(where, "expected a line that does not begin " +
-                             describe(Form{kSex.before}) +
-                             ", as the person met does");
-  return true;
-}
-
-bool read_history(Reader& r, const std::string& where,
-                  std::vector<Year>& history) {
-  static constexpr std::string_view members[] = {
-      F(field::age), F(field::heading), F(field::lines), F(field::person)};
-  static const std::size_t heading_room = room_beside(
-      [](std::string& line) { put_year_heading(line, kFirstAge, ""); });
-  return r.array(where, kMaxYears, [&](std::size_t k, const std::string& w) {
-    Year year;
-    Seen seen;
-    int age = 0;
-    const long long expected = kFirstAge + static_cast<long long>(k);
-    if (!r.object(w, members, seen, [&](std::size_t i, const std::string& wm) {
-          switch (i) {
-            case 0: return r.integer(wm, age, expected, expected);
-            case 1:
-              return r.text(wm, heading_room, year.heading) &&
-                     (!year.heading.empty() ||
-                      r.fail(wm, "expected a heading that is not empty"));
-            case 2:
-              return r.array(wm, kMaxEvents - 1,
-                             [&](std::size_t, const std::string& wl) {
-                               std::string line;
-                               if (!r.text(wl, kMaxLineBytes, line) ||
-                                   !event_line(r, wl, line))
-                                 return false;
-                               year.lines.push_back(std::move(line));
-                               return true;
-                             });
-          }
-          year.has_person = true;
-          return read_person(r, wm, year.person);
-        }) ||
-        !r.require(w, seen, std::span(members).first(3)))
-      return false;
-    history.push_back(std::move(year));
-    return true;
-  });
-}
-
-bool read_statistics(Reader& r, const std::string& where, Character& c) {
-  Seen seen;
-  return r.object(where, kStatKeys, seen,
-                  [&](std::size_t i, const std::string& w) {
-                    return r.integer(w, c.stat[i]);
-                  }) &&
-         r.require(where, seen, kStatKeys);
+  return g.r.object(where, names.all, seen,
+                    [&](std::size_t i, const std::string& w) {
+                      ReadOne one(g, i, w, described);
+                      members(one);
+                      return one.ok;
+                    }) &&
+         g.r.require(where, seen, names.required);
 }
 
 // --- Reading back ------------------------------------------------------------
 
-// The JSON pointer of the first value in which `back` differs from `c`, in
-// the order of the sheet; empty when none does.
-std::string first_difference(const Character& c, const Character& back) {
-  for (int i = 0; i < kStatCount; ++i)
-    if (c.stat[static_cast<std::size_t>(i)] != back.stat[static_cast<std::size_t>(i)])
-      return at(at("", F(field::statistics)), kStatKeys[i]);
-  if (c.money != back.money) return at("", F(field::money));
-  if (c.employed != back.employed || c.wage != back.wage)
-    return at("", F(field::wage));
-  if (c.role != back.role) return at("", F(field::role));
-  for (int i = 0; i < kLookLines; ++i)
-    if (c.look[static_cast<std::size_t>(i)] != back.look[static_cast<std::size_t>(i)])
-      return at(at("", F(field::look)), kLookFields[i]);
-  const std::string skills = at("", F(field::skills));
-  for (std::size_t i = 0; i < c.skills.size(); ++i) {
-    if (i >= back.skills.size()) return at(skills, i);
-    const Skill& a = c.skills[i];
-    const Skill& b = back.skills[i];
-    if (a.category != b.category) return at(at(skills, i), F(field::category));
-    if (a.name != b.name) return at(at(skills, i), F(field::name));
-    if (a.description != b.description)
-      return at(at(skills, i), F(field::description));
-    if (a.level != b.level) return at(at(skills, i), F(field::level));
+// A value of a character at its JSON pointer. Objects and array elements
+// have one as they start, so that a missing or extra element shows where
+// two characters part.
+struct Entry {
+  std::string pointer;
+  std::string value;
+  bool element;
+};
+
+// Lists a character's values in the order of the description.
+class Listing {
+ public:
+  std::vector<Entry> entries;
+
+  template <class Value>
+  void constant(Member, const Value&) {}
+  void age(Member, std::size_t) {}
+  template <class Int>
+  void integer(Member m, const Int& value, Bounds) { add(m, std::to_string(value)); }
+  void text(Member m, const std::string& value, const Text&) { add(m, value); }
+  template <class Value, std::size_t N>
+  void choice(Member m, const Value& value, const std::string_view (&set)[N]) {
+    if constexpr (std::is_enum_v<Value>)
+      add(m, std::string(set[static_cast<std::size_t>(value)]));
+    else
+      add(m, value);
   }
-  const std::string family = at("", F(field::family));
-  static constexpr field::Name lines[4] = {field::rank, field::parents,
-                                           field::status, field::childhood};
-  for (std::size_t i = 0; i < 4; ++i)
-    if (c.family.lines[i] != back.family.lines[i])
-      return at(family, F(lines[i]));
-  const std::string siblings = at(family, F(field::siblings));
-  for (std::size_t i = 0; i < c.family.siblings.size(); ++i)
-    if (i >= back.family.siblings.size() ||
-        !(c.family.siblings[i] == back.family.siblings[i]))
-      return at(siblings, i);
-  const std::string natures = at("", F(field::natures));
-  auto quirks = [](const std::vector<Quirk>& a, const std::vector<Quirk>& b,
-                   const std::string& where) -> std::string {
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (i >= b.size() || !(a[i] == b[i]))
-        return at(at(where, F(field::quirks)), i);
-    return b.size() > a.size() ? at(where, F(field::quirks)) : "";
+  template <class Int>
+  void nullable(Member m, bool present, const Int& value) {
+    add(m, present ? std::to_string(value) : "null");
+  }
+  template <class Members>
+  void object(Member m, Members members) {
+    add(m, "{");
+    inside(at(where_, m.name), [&] { members(*this); });
+  }
+  template <class Items, class Element>
+  void objects(Member m, const Items& items, std::size_t, Element element) {
+    const std::string array = at(where_, m.name);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      entries.push_back({at(array, k), "{", true});
+      inside(at(array, k), [&] { element(*this, items[k], k); });
+    }
+  }
+  template <class Items>
+  void texts(Member m, const Items& items, std::size_t, const Text&) {
+    const std::string array = at(where_, m.name);
+    for (std::size_t k = 0; k < items.size(); ++k)
+      entries.push_back({at(array, k), items[k], true});
+  }
+  template <class Members>
+  void nature(Member m, bool present, Members members) {
+    add(m, present ? "{" : "false");
+    if (present) inside(at(where_, m.name), [&] { members(*this); });
+  }
+  template <class Members>
+  void when(bool present, Members members) {
+    const bool was = absent_;
+    absent_ = absent_ || !present;
+    members();
+    absent_ = was;
+  }
+  template <class Members>
+  void when(Described, Members members) { members(); }
+
+ private:
+  void add(Member m, std::string value) {
+    entries.push_back({at(where_, m.name), absent_ ? "absent" : std::move(value), false});
+  }
+  template <class Walk>
+  void inside(std::string where, Walk walk) {
+    std::swap(where, where_);
+    walk();
+    std::swap(where, where_);
+  }
+  std::string where_;
+  bool absent_ = false;
+};
+
+// The JSON pointer of the first value in which `back` differs from `c`, in
+// the order of the sheet; empty when none does. Where `back` has an element
+// too many, the pointer is its array's.
+std::string first_difference(const Character& c, const Character& back) {
+  Listing a, b;
+  describe_character(a, c);
+  describe_character(b, back);
+  const std::vector<Entry>& x = a.entries;
+  const std::vector<Entry>& y = b.entries;
+  auto array_of = [](const std::string& pointer) {
+    return pointer.substr(0, pointer.rfind('/'));
   };
-  const std::string vampire = at(natures, F(field::vampire));
-  if (c.vampire.present != back.vampire.present) return vampire;
-  if (std::string q = quirks(c.vampire.quirks, back.vampire.quirks, vampire);
-      !q.empty())
-    return q;
-  if (!(c.vampire == back.vampire)) return vampire;
-  const std::string lycanthrope = at(natures, F(field::lycanthrope));
-  if (c.lycanthrope.present != back.lycanthrope.present) return lycanthrope;
-  if (std::string q = quirks(c.lycanthrope.quirks, back.lycanthrope.quirks,
-                             lycanthrope);
-      !q.empty())
-    return q;
-  const std::string were_wolf = at(natures, F(field::were_wolf));
-  if (c.were_wolf.present != back.were_wolf.present) return were_wolf;
-  if (std::string q = quirks(c.were_wolf.quirks, back.were_wolf.quirks,
-                             were_wolf);
-      !q.empty())
-    return q;
-  if (!(c.were_wolf == back.were_wolf)) return were_wolf;
-  if (!(c.psychic == back.psychic)) return at(natures, F(field::psychic));
-  const std::string history = at("", F(field::history));
-  for (std::size_t k = 0; k < c.history.size(); ++k) {
-    const std::string year = at(history, k);
-    if (k >= back.history.size()) return year;
-    const Year& a = c.history[k];
-    const Year& b = back.history[k];
-    if (a.heading != b.heading) return at(year, F(field::heading));
-    for (std::size_t i = 0; i < a.lines.size(); ++i)
-      if (i >= b.lines.size() || a.lines[i] != b.lines[i])
-        return at(at(year, F(field::lines)), i);
-    if (b.lines.size() > a.lines.size()) return at(year, F(field::lines));
-    if (!(a == b)) return at(year, F(field::person));
+  for (std::size_t i = 0; i < x.size() || i < y.size(); ++i) {
+    if (i >= y.size()) return x[i].pointer;
+    if (i >= x.size()) return array_of(y[i].pointer);
+    if (x[i].pointer == y[i].pointer) {
+      if (x[i].value != y[i].value) return x[i].pointer;
+      continue;
+    }
+    if (!x[i].element && y[i].element) return array_of(y[i].pointer);
+    return x[i].pointer;
   }
   return "";
 }
@@ -597,104 +615,57 @@ bool read_character(Reader& r, const std::string& where, Character& c) {
   if (r.in().peek() != Kind::object)
     return r.fail(where, "expected a character object");
   c = Character{};
-  // Its members, which are the first names of the field table.
-  const auto members = std::span(kFieldNames).first(field::history + 1);
+  Names names;
+  describe_character(names, c);
+  Reading g{r, {}, {}, nullptr};
   Seen seen;
-  std::size_t program = 0, names = 0;
-  bool history_read = false;
-  Number age;
-  std::vector<bool> described;  // whether each skill has a description
-  const bool read = r.object(where, members, seen, [&](std::size_t i,
-                                                       const std::string& w) {
-    switch (static_cast<field::Name>(i)) {
-      case field::format: {
-        std::size_t unused = 0;
-        const std::string_view formats[] = {kFormatName};
-        return r.choice(w, formats, unused,
-                        "\"format\": \"" + std::string(kFormatName) + "\"");
-      }
-      case field::version: {
-        Number version;
-        const std::string expected =
-            "the format's version, " + std::to_string(kFormatVersion);
-        if (!r.number(w, version, expected)) return false;
-        if (version.is == Number::Is::fraction) return r.fail(w, "expected " + expected);
-        if (version.is == Number::Is::integer && version.value == kFormatVersion)
-          return true;
-        return r.fail(w, "version " + version.text +
-                             " is not known: this synthra-sheet reads version " +
-                             std::to_string(kFormatVersion));
-      }
-      case field::program:
-        return r.choice(w, kProgramNames, program);
-      case field::age: {
-        // Checked against the history once it is read.
-        const int years = static_cast<int>(c.history.size());
-        return r.number(w, age,
-                        history_read
-                            ? Reader::range_text(kFirstAge + years, kFirstAge + years)
-                            : Reader::range_text(kFirstAge, kLastAge));
-      }
-      case field::statistics: return read_statistics(r, w, c);
-      case field::money: return r.integer(w, c.money);
-      case field::wage:
-        c.employed = r.in().peek() != Kind::null;
-        return c.employed ? r.integer(w, c.wage) : r.in().null();
-      case field::role: return r.text(w, room(kRole), c.role);
-      case field::look: return read_look(r, w, c.look, true);
-      case field::skill_names:
-        return r.choice(w, kSkillNameStyles, names);
-      case field::skills: return read_skills(r, w, c.skills, described);
-      case field::family: return read_family(r, w, c.family);
-      case field::natures: return read_natures(r, w, c);
-      default:
-        history_read = true;
-        return read_history(r, w, c.history);
-    }
-  });
-  if (!read) return false;
+  g.members = &seen;
+  if (!r.object(where, names.all, seen, [&](std::size_t i, const std::string& w) {
+        ReadOne one(g, i, w, nullptr, true);
+        describe_character(one, c);
+        return one.ok;
+      }))
+    return false;
   // The members that tell what the rest must be come first.
-  if (!seen.has(F(field::format)))
-    return r.fail(at(where, F(field::format)),
-                  "expected \"format\": \"synthra-character\"");
-  if (!seen.has(F(field::version)))
-    return r.fail(at(where, F(field::version)),
-                  "expected the format's version, " +
-                      std::to_string(kFormatVersion));
-  if (!r.require(where, seen, members.first(field::program + 1))) return false;
-  c.program = program == 0 ? Program::synthra : Program::fateline;
+  const Member format = field::format, version = field::version;
+  if (!seen.has(format.name))
+    return r.fail(at(where, format.name), "expected " + expected(format, kFormatName));
+  if (!seen.has(version.name))
+    return r.fail(at(where, version.name),
+                  "expected " + expected(version, kFormatVersion));
+  if (!r.require(where, seen, std::span(names.all).first(field::program + 1)))
+    return false;
   const bool synthra = c.program == Program::synthra;
-  static constexpr std::string_view both[] = {
-      F(field::age), F(field::statistics), F(field::money), F(field::family),
-      F(field::history)};
-  static constexpr std::string_view synthra_only[] = {
-      F(field::wage), F(field::role), F(field::look), F(field::skill_names),
-      F(field::skills), F(field::natures)};
+  auto of_synthra = [&](std::string_view name) {
+    return std::find(names.synthra_only.begin(), names.synthra_only.end(),
+                     name) != names.synthra_only.end();
+  };
+  std::vector<std::string_view> both;
+  for (std::string_view name : names.required)
+    if (!of_synthra(name)) both.push_back(name);
   if (!synthra)
-    for (std::string_view name : synthra_only)
+    for (std::string_view name : names.synthra_only)
       if (seen.has(name))
         return r.fail(where, "unexpected member \"" + std::string(name) + "\"");
   if (!r.require(where, seen, both) ||
-      (synthra && !r.require(where, seen, synthra_only)))
+      (synthra && !r.require(where, seen, names.synthra_only)))
     return false;
   if (synthra) {
-    c.names = names == 0 ? SkillNames::short_names : SkillNames::long_names;
     const bool long_names = c.names == SkillNames::long_names;
     const std::string skills = at(where, F(field::skills));
     if (c.skills.empty())
       return r.fail(skills, "expected at least one skill");
     for (std::size_t i = 0; i < c.skills.size(); ++i) {
-      if (described[i] != long_names)
+      if (g.described[i] != long_names)
         return r.fail(at(skills, i),
                       long_names ? "expected a member \"description\""
                                  : "unexpected member \"description\"");
       if (!fits_column(r, at(skills, i), c.skills[i], long_names)) return false;
     }
   }
-  const int years = static_cast<int>(c.history.size());
+  const long long age = kFirstAge + static_cast<long long>(c.history.size());
   int unused = 0;
-  if (!r.integer_in(at(where, F(field::age)), age, unused, kFirstAge + years,
-                    kFirstAge + years))
+  if (!r.integer_in(at(where, F(field::age)), g.age, unused, age, age))
     return false;
   return reads_back(r, where, c);
 }

@@ -6,72 +6,28 @@
 // Every input is read whole before anything is written: the output goes to
 // a copy (beside FILE with -o, in the temporary folder for standard output)
 // that is handed over only once every input has been read without fault.
-#include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "command_line.h"
 #include "console.h"
 #include "convert.h"
 #include "foundry_actor.h"
-#include "foundry_module.h"
-#include "line_reader.h"
-#include "module_writer.h"
 #include "replace_file.h"
-#include "utf8.h"
+#include "shown_text.h"
 #include "version.h"
 
 namespace {
 
-const char* const kUsage =
-    "Usage: synthra-sheet --json|--text|--html [-o FILE] [FILE...]\n"
-    "       synthra-sheet --html --cards [--name NAME] [-o FILE] [FILE...]\n"
-    "       synthra-sheet --foundry [--name NAME] [-o FILE] [FILE]\n"
-    "       synthra-sheet --foundry-module OUT.zip [--title TEXT] [FILE...]\n";
-
-const char* const kHelp =
-    "Reads the character sheets that synthra and fateline write, or their\n"
-    "JSON, and writes them in one format:\n"
-    "\n"
-    "  -j, --json         one JSON object per character (an array for several)\n"
-    "  -t, --text         the sheet text, exactly as the program wrote it\n"
-    "  -H, --html         one printable HTML page, a sheet per character\n"
-    "  -c, --cards        with --html: a compact card per character, several\n"
-    "                     to a printed page, for the game master's table\n"
-    "  -F, --foundry      an actor file for Foundry VTT (cyberpunk2020), of\n"
-    "                     the one character of one input\n"
-    "  -M, --foundry-module=OUT.zip\n"
-    "                     a Foundry VTT module of every character of every\n"
-    "                     input, an actor each in one compendium, as a zip\n"
-    "  -T, --title=TEXT   the module's title, and so its id (letters and\n"
-    "                     digits, in lower case, joined by hyphens); by\n"
-    "                     default synthra-characters\n"
-    "  -n, --name=NAME    the character's name on an actor file, a printed\n"
-    "                     sheet or a card (else the input's file name)\n"
-    "  -o, --output=FILE  write to FILE, replaced only once complete\n"
-    "  -h, --help         show this help and exit\n"
-    "  -V, --version      show the version and exit\n"
-    "\n"
-    "With no FILE, or when FILE is -, reads standard input. Every input is\n"
-    "read before anything is written: a bad input writes nothing, reports\n"
-    "the file and line on standard error and ends with status 1. An actor\n"
-    "is never nameless: a blank NAME, or a file name that leaves none, is\n"
-    "refused with status 2. Several characters of one input are actors\n"
-    "\"NAME 1\", \"NAME 2\" and on in a module.\n";
-
-// Why --foundry takes one input of one character.
-const char* const kOneCharacter =
-    "a Foundry VTT actor file holds one character: give one input of one";
+using sheet::shown_name;
 
 // Every usage error ends so, pointing at the help.
 const char* const kTryHelp = "Try 'synthra-sheet --help'.\n";
@@ -89,43 +45,6 @@ int fail(const std::string& message) {
 // Writes `text` whole; false on a write error.
 bool put(std::FILE* out, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
-// A file name as messages show it: as it is, or, when it holds a control
-// byte or bytes that are not UTF-8, escaped as C writes them ("\n",
-// "\x1b", "\xff", "\\"), so that every message stays one line of text.
-std::string shown_name(std::string_view name) {
-  bool plain = sheet::text_fault(name).empty();
-  for (char c : name) plain = plain && c != '\t';
-  if (plain) return std::string(name);
-  std::string shown;
-  for (std::size_t at = 0; at < name.size();) {
-    const unsigned char c = static_cast<unsigned char>(name[at]);
-    // A character of several bytes, kept as it is.
-    const std::size_t length = static_cast<std::size_t>(sheet::utf8_length(c));
-    if (length > 0 && sheet::utf8_point(name.substr(at, length)) >= 0) {
-      shown += name.substr(at, length);
-      at += length;
-      continue;
-    }
-    if (c == '\\') {
-      shown += "\\\\";
-    } else if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\t') {
-      shown += "\\t";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (c < 0x20 || c >= 0x7F) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      shown += hex;
-    } else {
-      shown += static_cast<char>(c);
-    }
-    ++at;
-  }
-  return shown;
 }
 
 // The folder temporary files go to: $TMPDIR, else /tmp.
@@ -146,7 +65,7 @@ std::FILE* spool_file() {
 }
 
 // Copies the spool onto standard output; false on an error.
-bool hand_over(std::FILE* spool) {
+bool copy_to_standard_output(std::FILE* spool) {
   if (std::fflush(spool) != 0 || std::fseek(spool, 0, SEEK_SET) != 0)
     return false;
   char block[1 << 16];
@@ -175,47 +94,101 @@ std::FILE* open_input(const std::string& name, const std::string& shown,
   return stream;
 }
 
-// The long options' names that begin with `prefix`, in alphabetical order.
-std::vector<std::string> long_options_starting(const option* options,
-                                               std::string_view prefix) {
-  std::vector<std::string> names;
-  for (const option* o = options; o->name != nullptr; ++o)
-    if (std::string_view(o->name).substr(0, prefix.size()) == prefix)
-      names.emplace_back(o->name);
-  std::sort(names.begin(), names.end());
-  return names;
+// Where the run's output goes: a copy beside the -o file, put in place
+// once complete, or a spool in the temporary folder, then copied to
+// standard output.
+struct Output {
+  const char* file = nullptr;  // null for standard output
+  std::string shown;           // as messages name it
+  ReplacingFile replacing;
+  std::FILE* stream = nullptr;
+};
+
+// Opens the output's copy; an error message when it cannot.
+std::string open_output(Output& out, const char* file) {
+  out.file = file;
+  out.shown = file != nullptr ? shown_name(file) : "the output";
+  if (file != nullptr) {
+    if (!open_replacing(out.replacing, file))
+      return "cannot write " + out.shown + ": " + std::strerror(errno);
+    out.stream = out.replacing.file;
+  } else if ((out.stream = spool_file()) == nullptr) {
+    const std::string reason = std::strerror(errno);
+    return "cannot make a temporary file in " + shown_name(temporary_folder()) +
+           ": " + reason;
+  }
+  return "";
 }
 
-// True when `letter` is the short form of one of the options.
-bool is_option_letter(const option* options, int letter) {
-  for (const option* o = options; o->name != nullptr; ++o)
-    if (o->val == letter) return true;
-  return false;
+// Drops the output's copy: nothing of the run is written.
+void discard(Output& out) {
+  if (out.file != nullptr)
+    abandon_replacing(out.replacing);
+  else
+    std::fclose(out.stream);
 }
 
-// What is wrong with the option getopt_long refused (it returned '?'):
-// `argument` is the command-line argument it was in, `letter` the letter
-// it saw (its optopt: 0 for a long option it does not know or cannot tell,
-// the option's letter for a long option given an argument it takes none).
-std::string refused_option(const option* options, std::string_view argument,
-                           int letter) {
-  // A long option is always a whole argument; a letter that is not one of
-  // ours may stand inside a group such as -jx.
-  const bool long_option = argument.substr(0, 2) == "--" &&
-                           (letter == 0 || is_option_letter(options, letter));
-  if (!long_option)
-    return "unknown option -" + shown_name(std::string(1, static_cast<char>(letter)));
-  const std::string_view name = argument.substr(2, argument.find('=') - 2);
-  const std::vector<std::string> names = long_options_starting(options, name);
-  const bool exact = std::find(names.begin(), names.end(), name) != names.end();
-  if (exact || names.size() == 1)
-    return "option --" + (exact ? std::string(name) : names[0]) +
-           " takes no argument";
-  if (names.empty()) return "unknown option --" + shown_name(name);
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + ("--" + names[i]);
-  return "option '--" + shown_name(name) + "' is ambiguous: " + list;
+// Hands the complete output over: the file put in place, or the spool
+// copied to standard output; the run's exit status.
+int hand_over(Output& out) {
+  if (out.file != nullptr)
+    return commit_replacing(out.replacing)
+               ? 0
+               : fail("cannot write " + out.shown + ": " + std::strerror(errno));
+  const bool handed = copy_to_standard_output(out.stream);
+  std::fclose(out.stream);
+  return handed ? console_finish() : fail("cannot write standard output");
+}
+
+// An actor's name: --name, the input's file name, or for standard input
+// "Unnamed"; never a blank one.
+std::string actor_name_of(const sheet::Request& request, const std::string& input) {
+  return request.name != nullptr ? sheet::actor_name(request.name)
+         : input == "-"          ? std::string(sheet::kUnnamedActor)
+                                 : sheet::actor_name_of_file(input);
+}
+
+// The first fault of a run's inputs: a message, and whether it is a usage
+// error.
+struct Fault {
+  std::string message;
+  bool usage = false;
+};
+
+// Reads every input, in turn, into the writer, moving what it writes to
+// the output as it grows; the first fault, if any.
+Fault read_inputs(const sheet::Request& request, sheet::Writer& writer,
+                  Output& out, bool& written) {
+  int characters = 0;
+  for (const std::string& name : request.inputs) {
+    const std::string shown = name == "-" ? "standard input" : shown_name(name);
+    // A printed character is named as its actor file would be; one read
+    // from standard input keeps a blank to write its name on.
+    const std::string printed_name = name == "-" && request.name == nullptr
+                                         ? std::string()
+                                         : actor_name_of(request, name);
+    writer.start_input(actor_name_of(request, name));
+    std::string error;
+    std::FILE* stream = open_input(name, shown, error);
+    if (stream == nullptr) return {error};
+    const bool read = sheet::read_input(
+        stream, shown,
+        [&](const sheet::Character& c) {
+          // An actor file past its one character is never written.
+          if (++characters > 1 && request.format->one_character) return;
+          writer.add(c, printed_name);
+          if (writer.pending().size() >= (1 << 16)) {
+            written = written && put(out.stream, writer.pending());
+            writer.clear_pending();
+          }
+        },
+        error, [&] { writer.hold_array(); });
+    if (stream != stdin) std::fclose(stream);
+    if (!read) return {error};
+  }
+  if (request.format->one_character && characters > 1)
+    return {std::string(sheet::kOneCharacter), true};
+  return {};
 }
 
 }  // namespace
@@ -224,230 +197,48 @@ int main(int argc, char** argv) {
   // Held open first, so that no file of the run takes a closed stream's
   // descriptor and the run's output goes nowhere.
   console_start("synthra-sheet");
-  const option options[] = {
-      {"json", no_argument, nullptr, 'j'},
-      {"text", no_argument, nullptr, 't'},
-      {"html", no_argument, nullptr, 'H'},
-      {"cards", no_argument, nullptr, 'c'},
-      {"foundry", no_argument, nullptr, 'F'},
-      {"foundry-module", required_argument, nullptr, 'M'},
-      {"title", required_argument, nullptr, 'T'},
-      {"name", required_argument, nullptr, 'n'},
-      {"output", required_argument, nullptr, 'o'},
-      {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, 'V'},
-      {nullptr, 0, nullptr, 0},
-  };
-  std::optional<sheet::Format> format;
-  bool cards = false;
-  const char* output = nullptr;
-  const char* actor_name = nullptr;
-  const char* module_file = nullptr;
-  const char* title = nullptr;
-  opterr = 0;
-  int option;
-  while ((option = getopt_long(argc, argv, ":jtHcFM:T:o:n:hV", options, nullptr)) !=
-         -1) {
-    switch (option) {
-      case 'j':
-      case 't':
-      case 'H':
-      case 'F': {
-        const sheet::Format chosen = option == 'j'   ? sheet::Format::json
-                                     : option == 't' ? sheet::Format::text
-                                     : option == 'H' ? sheet::Format::html
-                                                     : sheet::Format::foundry;
-        if (format && *format != chosen)
-          return usage_error(*format == sheet::Format::foundry ||
-                                     chosen == sheet::Format::foundry
-                                 ? "choose --foundry or one of --json, --text "
-                                   "and --html"
-                                 : "choose one of --json, --text and --html");
-        format = chosen;
-        break;
-      }
-      case 'c':
-        cards = true;
-        break;
-      case 'o':
-        if (*optarg == '\0') return usage_error("-o: empty file name");
-        output = optarg;
-        break;
-      case 'n':
-      case 'T': {
-        const char* what = option == 'n' ? "--name" : "--title";
-        if (*optarg == '\0') return usage_error(std::string(what) + ": empty name");
-        if (!sheet::text_fault(optarg).empty() ||
-            std::strchr(optarg, '\t') != nullptr)
-          return usage_error(std::string(what) + ": expected one line of UTF-8 text");
-        if (sheet::actor_name(optarg).empty())
-          return usage_error(std::string(what) + ": a name of nothing but spaces");
-        if (option == 'T' && sheet::module_id_of(optarg).empty())
-          return usage_error("--title: the module's id is made of the title's letters "
-                             "and digits, and it has none");
-        (option == 'n' ? actor_name : title) = optarg;
-        break;
-      }
-      case 'M':
-        if (*optarg == '\0') return usage_error("--foundry-module: empty file name");
-        module_file = optarg;
-        break;
-      case 'h':
-        std::fputs(kUsage, stdout);
-        std::fputs(kHelp, stdout);
-        return console_finish();
-      case 'V':
-        std::printf("synthra-sheet %s\n", synthra_version);
-        return console_finish();
-      case ':': {  // -o or -n, which take a value, ended the command line
-        const bool long_form =
-            std::string_view(argv[optind - 1]).substr(0, 2) == "--";
-        if (optopt == 'n' || optopt == 'T')
-          return usage_error(std::string(long_form ? "option --" : "option -") +
-                             (optopt == 'n' ? (long_form ? "name" : "n")
-                                            : (long_form ? "title" : "T")) +
-                             " needs a name");
-        if (optopt == 'M')
-          return usage_error(std::string(long_form ? "option --foundry-module"
-                                                   : "option -M") +
-                             " needs a file name");
-        return usage_error(
-            std::string(long_form ? "option --output" : "option -o") +
-            " needs a file name");
-      }
-      default:
-        return usage_error(refused_option(options, argv[optind - 1], optopt));
-    }
+  sheet::Request request;
+  std::string error;
+  switch (sheet::read_command_line(argc, argv, request, error)) {
+    case sheet::Asked::help:
+      std::fputs(sheet::help_text().c_str(), stdout);
+      return console_finish();
+    case sheet::Asked::version:
+      std::printf("synthra-sheet %s\n", synthra_version);
+      return console_finish();
+    case sheet::Asked::refused:
+      return usage_error(error);
+    case sheet::Asked::run:
+      break;
   }
-  const bool module = module_file != nullptr;
-  if (module && format)
-    return usage_error("choose --foundry-module or one of --json, --text, --html "
-                       "and --foundry");
-  if (title != nullptr && !module)
-    return usage_error("--title goes with --foundry-module");
-  if (module && output != nullptr)
-    return usage_error("--foundry-module names its own file: give no -o");
-  if (cards && format != sheet::Format::html)
-    return usage_error("option --cards needs --html");
-  if (module) {
-    // The module takes the actor files' format, and writes them its own way.
-    format = sheet::Format::foundry;
-    output = module_file;
-  }
-  if (!format) return usage_error("choose --json, --text or --html");
-  if (cards) format = sheet::Format::cards;
-  std::vector<std::string> inputs(argv + optind, argv + argc);
-  if (inputs.empty()) inputs.push_back("-");
-  const bool foundry = *format == sheet::Format::foundry && !module;
-  // The formats that print a character's name: the actor file, the
-  // printed sheet and the card.
-  const bool named = *format == sheet::Format::foundry ||
-                     *format == sheet::Format::html ||
-                     *format == sheet::Format::cards;
-  if (actor_name != nullptr && !named)
-    return usage_error("--name goes with --foundry, --html or --cards");
-  if (foundry && inputs.size() > 1) return usage_error(kOneCharacter);
-  if (actor_name != nullptr && inputs.size() > 1)
-    return usage_error("--name names the one character of one input");
-  // An actor's name: --name, the input's file name, or for standard input
-  // "Unnamed"; never a blank one.
-  auto actor_name_of = [&](const std::string& input) {
-    return actor_name != nullptr ? sheet::actor_name(actor_name)
-           : input == "-"        ? std::string(sheet::kUnnamedActor)
-                                 : sheet::actor_name_of_file(input);
-  };
-  if (*format == sheet::Format::foundry)
-    for (const std::string& input : inputs)
-      if (actor_name_of(input).empty())
+  if (request.format->actors)
+    for (const std::string& input : request.inputs)
+      if (actor_name_of(request, input).empty())
         return usage_error(shown_name(input) +
                            ": the file's name leaves its actor no name; give "
                            "one with --name or rename the file");
-  const std::string name = actor_name_of(inputs[0]);
 
-  const std::string shown_output =
-      output != nullptr ? shown_name(output) : "the output";
-  ReplacingFile replacing;
-  std::FILE* out = nullptr;
-  if (output != nullptr) {
-    if (!open_replacing(replacing, output))
-      return fail("cannot write " + shown_output + ": " +
-                  std::strerror(errno));
-    out = replacing.file;
-  } else if ((out = spool_file()) == nullptr) {
-    const std::string reason = std::strerror(errno);
-    return fail("cannot make a temporary file in " +
-                shown_name(temporary_folder()) + ": " + reason);
-  }
-  auto discard = [&] {
-    if (output != nullptr) {
-      abandon_replacing(replacing);
-    } else {
-      std::fclose(out);
-    }
-  };
-  auto give_up = [&](const std::string& message) {
-    discard();
-    return fail(message);
-  };
-
-  sheet::ModuleWriter* module_writer = nullptr;
-  std::unique_ptr<sheet::Writer> writer;
-  if (module) {
-    auto made = std::make_unique<sheet::ModuleWriter>(
-        title != nullptr ? std::string_view(title) : sheet::kDefaultModuleTitle);
-    module_writer = made.get();
-    writer = std::move(made);
-  } else {
-    writer = sheet::make_writer(*format, inputs.size() > 1, name);
-  }
-  int characters = 0;
+  Output out;
+  if (std::string fault = open_output(out, request.output); !fault.empty())
+    return fail(fault);
+  const std::unique_ptr<sheet::Writer> writer = request.format->make(
+      {request.inputs.size() > 1, actor_name_of(request, request.inputs[0]),
+       request.title != nullptr ? std::string_view(request.title) : ""});
   bool written = true;
-  // Moves what the writer holds to the output.
-  auto write_pending = [&] {
-    written = written && put(out, writer->pending());
-    writer->clear_pending();
-  };
-  for (const std::string& name : inputs) {
-    const std::string shown = name == "-" ? "standard input" : shown_name(name);
-    // A printed character is named as its actor file would be; one read
-    // from standard input keeps a blank to write its name on.
-    const std::string printed_name =
-        name == "-" && actor_name == nullptr ? std::string() : actor_name_of(name);
-    if (module_writer != nullptr) module_writer->start_input(actor_name_of(name));
-    std::string error;
-    std::FILE* stream = open_input(name, shown, error);
-    if (stream == nullptr) return give_up(error);
-    const bool read = sheet::read_input(
-        stream, shown,
-        [&](const sheet::Character& c) {
-          // An actor file past its one character is never written.
-          if (++characters > 1 && foundry) return;
-          writer->add(c, printed_name);
-          if (writer->pending().size() >= (1 << 16)) write_pending();
-        },
-        error, [&] { writer->hold_array(); });
-    if (stream != stdin) std::fclose(stream);
-    if (!read) return give_up(error);
+  Fault fault = read_inputs(request, *writer, out, written);
+  if (fault.message.empty()) {
+    writer->end();
+    fault.message = writer->error();
   }
-  if (foundry && characters > 1) {
-    discard();
-    return usage_error(kOneCharacter);
+  if (!fault.message.empty()) {
+    discard(out);
+    return fault.usage ? usage_error(fault.message) : fail(fault.message);
   }
-  writer->end();
-  if (module_writer != nullptr && !module_writer->error().empty())
-    return give_up(module_writer->error());
-  write_pending();
+  written = written && put(out.stream, writer->pending());
   if (!written) {
     const std::string reason = std::strerror(errno);
-    return give_up("cannot write " + shown_output + ": " + reason);
+    discard(out);
+    return fail("cannot write " + out.shown + ": " + reason);
   }
-  if (output != nullptr) {
-    if (!commit_replacing(replacing))
-      return fail("cannot write " + shown_output + ": " +
-                  std::strerror(errno));
-    return 0;
-  }
-  const bool handed = hand_over(out);
-  std::fclose(out);
-  return handed ? console_finish() : fail("cannot write standard output");
+  return hand_over(out);
 }

@@ -17,11 +17,11 @@ class ModuleWriter : public Writer {
   explicit ModuleWriter(std::string_view title) : module_(title) {}
   // Starts the characters of the next input, named `name`: as it is when
   // the input holds one, "NAME 1", "NAME 2" and on when it holds several.
-  void start_input(std::string name);
+  void start_input(std::string name) override;
   void add(const Character& character, std::string_view) override;
   // Makes the archive; on a fault it writes nothing and error() says why.
   void end() override;
-  const std::string& error() const { return error_; }
+  std::string error() const override { return error_; }
 
  private:
   // Adds the input's first character, kept until a second shows whether

@@ -133,11 +133,16 @@ double natures_height(const Character& c) {
   return height;
 }
 
-double more_skills_height(const Character& c, std::size_t count) {
-  if (count == 0) return 0;
-  const std::span<const Skill> rest = std::span<const Skill>(c.skills).last(count);
+// The height of a "Skills, continued" section of the skills [begin, end).
+double more_skills_height(const Character& c, std::size_t begin, std::size_t end) {
+  if (begin == end) return 0;
+  const std::span<const Skill> part = std::span<const Skill>(c.skills).subspan(begin, end - begin);
   return kSectionHeading + kTableHead +
-         skill_columns_height(rest, c.names == SkillNames::long_names);
+         skill_columns_height(part, c.names == SkillNames::long_names);
+}
+
+double more_skills_height(const Character& c, std::size_t count) {
+  return more_skills_height(c, c.skills.size() - count, c.skills.size());
 }
 
 // What stands on the back's first page above the history.
@@ -191,6 +196,21 @@ std::size_t front_skill_count(const Character& c) {
   while (count > 0 && skill_columns_height(skills.first(count), long_names) > kFrontSkillRoom)
     --count;
   return count;
+}
+
+std::vector<std::size_t> skill_pages(const Character& c, std::size_t begin) {
+  const std::size_t count = c.skills.size();
+  std::vector<std::size_t> ends;
+  // While the skills left are too many to stand above the look on one
+  // page, a page of skills alone takes as many as it holds, at least one.
+  while (begin < count && above_history(c, count - begin) > kPageHeight) {
+    std::size_t end = begin + 1;
+    while (end < count && kRunningHeader + more_skills_height(c, begin, end + 1) <= kPageHeight)
+      ++end;
+    ends.push_back(end);
+    begin = end;
+  }
+  return ends;
 }
 
 std::vector<HistoryPage> history_pages(const Character& c, std::size_t skills_on_back) {

@@ -27,9 +27,16 @@ std::size_t front_skill_count(const Character& character);
 // half on the left.
 inline constexpr std::size_t kOneColumnSkills = 8;
 
+// Where the pages of skills alone end, the skills from `begin` (the first
+// the front had no room for) being more than one page holds above the
+// look: each page holds the skills from the previous end to its own, and
+// the skills from the last end stand above the look. None for a character
+// whose skills fit.
+std::vector<std::size_t> skill_pages(const Character& character, std::size_t begin);
+
 // The history's pages, the first of them the page the back begins on
 // below the look, family and natures; at least one page, even for no
-// years. `skills_on_back` is the number of skills the front had no room for.
+// years. `skills_on_back` is the number of skills that stand above the look.
 std::vector<HistoryPage> history_pages(const Character& character,
                                        std::size_t skills_on_back);
 

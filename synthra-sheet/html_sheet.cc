@@ -410,11 +410,13 @@ void put_empty_skills(std::string& out) {
   out += "</div></section>\n";
 }
 
-void put_more_skills(std::string& out, const Character& c) {
-  const std::span<const Skill> rest = std::span<const Skill>(c.skills).subspan(front_skill_count(c));
-  if (rest.empty()) return;
+// The skills [begin, end) of those the front had no room for.
+void put_more_skills(std::string& out, const Character& c, std::size_t begin,
+                     std::size_t end) {
+  if (begin == end) return;
   out += "<section><h2>Skills, continued</h2>\n";
-  put_skill_columns(out, rest, c.names == SkillNames::long_names);
+  put_skill_columns(out, std::span<const Skill>(c.skills).subspan(begin, end - begin),
+                    c.names == SkillNames::long_names);
   out += "</section>\n";
 }
 
@@ -647,12 +649,21 @@ void close_back_page(std::string& out) { out += "</td></tr></tbody></table>\n"; 
 // history, on as many pages as it needs, each numbered.
 void put_back(std::string& out, const Character& c, std::string_view name) {
   const bool synthra = c.program == Program::synthra;
-  const std::size_t skills_on_back = c.skills.size() - front_skill_count(c);
-  const std::vector<HistoryPage> parts = history_pages(c, skills_on_back);
-  const std::size_t pages = 1 + parts.size();
-  open_back_page(out, c, name, 2, pages);
+  std::size_t skill = front_skill_count(c);
+  const std::vector<std::size_t> skill_ends = skill_pages(c, skill);
+  const std::vector<HistoryPage> parts =
+      history_pages(c, c.skills.size() - (skill_ends.empty() ? skill : skill_ends.back()));
+  const std::size_t pages = 1 + skill_ends.size() + parts.size();
+  std::size_t page = 2;
+  for (std::size_t end : skill_ends) {
+    open_back_page(out, c, name, page++, pages);
+    put_more_skills(out, c, skill, end);
+    close_back_page(out);
+    skill = end;
+  }
+  open_back_page(out, c, name, page, pages);
   if (synthra) {
-    put_more_skills(out, c);
+    put_more_skills(out, c, skill, c.skills.size());
     out += "<div class=\"columns\"><section class=\"keep\"><h2>Look and motivations</h2>\n<dl>";
     put_look_terms(out, c.look, true);
     out += "</dl></section>\n<div>";
@@ -666,7 +677,7 @@ void put_back(std::string& out, const Character& c, std::string_view name) {
   for (std::size_t k = 0; k < parts.size(); ++k) {
     if (k > 0) {
       close_back_page(out);
-      open_back_page(out, c, name, k + 2, pages);
+      open_back_page(out, c, name, ++page, pages);
     }
     const bool first = !headed && (parts[k].begin < parts[k].end || k + 1 == parts.size());
     put_history_part(out, c.history, parts[k], first);

@@ -7,7 +7,8 @@ whole party of characters at once, read back page by page with poppler:
   skills of long names), and fateline histories of every age, prints on at
   most two pages for at least 99% of them on each paper, and on at most
   three for any;
-- a history too long for two pages runs on to a third, numbered so;
+- a history too long for two pages runs on to a third, numbered so, and
+  skills too many for the back's first page take pages of their own;
 - every page after a character's first starts with the running header (the
   Handle line, the role, the age and its own number, "page 3 of 3");
 - the years read in age order across the pages, column by column;
@@ -198,6 +199,18 @@ def long_history_character(largest):
     return c
 
 
+def many_skills_character(any_synthra):
+    """A synthra character holding as many skills as its list has room for,
+    each with a long name and a description: more than the back's first
+    page holds above the look."""
+    c = json.loads(json.dumps(any_synthra))
+    c["skill_names"] = "long"
+    c["skills"] = [{"category": "REF", "name": f"Pilot Vehicle {i:03}",
+                    "description": "Drive or fly a vehicle through trouble", "level": 3}
+                   for i in range(120)]
+    return c
+
+
 def long_word_character(any_synthra):
     """A synthra character with a 300-character word in Wear and a
     200-character year heading, made from a generated one."""
@@ -243,6 +256,7 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
     check("the corpus covers the ages 16 to 28", ages == set(range(16, 29)))
     corpus = len(characters)
     extra = {"three": long_history_character(characters[65]),
+             "skills": many_skills_character(characters[65]),
              "long": long_word_character(characters[0])}
     extra_files = []
     for name, character in extra.items():
@@ -280,6 +294,14 @@ def run(sheet_tool, synthra, fateline, faketime_lib, work):
         for k, (numbers, character) in enumerate(zip(split, characters)):
             check_sheet(paper, width, headings, pages, lines, numbers, character,
                         f"character {k}", handles[k])
+        # Skills beyond a page above the look take pages of their own,
+        # numbered with the rest, each skill shown once.
+        skill_pages = split[corpus + 1]
+        shown = " ".join(flat(pages[n - 1]) for n in skill_pages)
+        check(f"{paper}: 120 long-named skills on pages of their own: {len(skill_pages)}",
+              len(skill_pages) > 3)
+        check(f"{paper}: each of the 120 skills shown once",
+              all(shown.count(f"Pilot Vehicle {i:03}") == 1 for i in range(120)))
         long_pages = split[-1]
         beyond = words_beyond_margin(pdf, width, long_pages[0], long_pages[-1])
         check(f"{paper}: the long texts stay inside the page: {beyond[:3]}", not beyond)

@@ -113,12 +113,14 @@ void sync_folder(const std::string& folder) {
   close(fd);
 }
 
-// The count of members made, on a terminal only.
+// The count of members made, on a terminal only: one line, written over
+// as the count grows, the cursor left at its start so that a message that
+// ends the run is not written after it.
 void show_progress(int made, int count) {
   static const bool terminal = isatty(2) == 1;
   if (!terminal || (made % 16 != 0 && made != count)) return;
-  std::fprintf(stderr, "\rsynthra-crowd: %d/%d members", made, count);
-  if (made == count) std::fputc('\n', stderr);
+  std::fprintf(stderr, "synthra-crowd: %d/%d members%c", made, count,
+               made == count ? '\n' : '\r');
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 // synthra-crowd run as a game master runs it: what it refuses, with one
 // line and the status it ends with, and what it leaves behind.
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -96,6 +102,50 @@ TEST(CrowdCommandLine, HelpAndVersion) {
   const Outcome version = crowd(work.path(), {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "synthra-crowd 3.0\n");
+}
+
+// What a run in `folder` writes on its standard error when that is a
+// terminal (a pseudo-terminal that passes bytes as they are), once it ends.
+std::string on_a_terminal(const std::string& folder, std::vector<std::string> args) {
+  int master = -1, slave = -1;
+  termios raw{};
+  cfmakeraw(&raw);
+  if (openpty(&master, &slave, nullptr, &raw, nullptr) != 0) return "(no pseudo-terminal)";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(slave, 2);
+    std::vector<char*> argv{const_cast<char*>(SYNTHRA_CROWD_BIN)};
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (chdir(folder.c_str()) == 0) execv(SYNTHRA_CROWD_BIN, argv.data());
+    _exit(127);
+  }
+  // The terminal stays open here until the run ends, so that what it wrote
+  // is all still there to read.
+  int status = -1;
+  waitpid(child, &status, 0);
+  close(slave);
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  std::string got;
+  char buffer[512];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+    got.append(buffer, static_cast<std::size_t>(n));
+  close(master);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : "(the run failed) " + got;
+}
+
+TEST(CrowdCommandLine, CountsTheMembersMadeOnATerminalOnly) {
+  TempDir work;
+  const Outcome piped = crowd(work.path(), {"-o", "piped", "--clock", "1800000000", "20"});
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err, "");
+  // Every sixteenth member and the last, each count over the one before,
+  // the line's start left for whatever follows it.
+  EXPECT_EQ(on_a_terminal(work.path(), {"-o", "shown", "--clock", "1800000000", "20"}),
+            "synthra-crowd: 16/20 members\rsynthra-crowd: 20/20 members\n");
 }
 
 TEST(CrowdCommandLine, NamesFromAFileAndTheDefaultFolder) {

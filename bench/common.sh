@@ -1,4 +1,11 @@
-# What the benchmark scripts share; sourced with `root` and `work` set.
+# What the benchmark scripts share; sourced with `here` set (bench/) and
+# `bench_tools` naming the packages a script needs beside the build's.
+
+root=$(dirname "$here")
+work=${BENCH_DIR:-$root/build-bench}
+
+# Tools, installed only when missing.
+"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev faketime $bench_tools  # split into words
 
 # The frozen-clock library, in faketime_lib.
 faketime_lib=""

@@ -16,12 +16,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-work=${BENCH_DIR:-$root/build-bench}
-
-# -- Tools, installed only when missing ------------------------------------
-"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev valgrind strace time faketime
-
+bench_tools="valgrind strace time"
 . "$here/common.sh"
 
 # -- Build -----------------------------------------------------------------

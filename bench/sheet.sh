@@ -20,11 +20,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-work=${BENCH_DIR:-$root/build-bench}
-
-"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev time faketime nlohmann-json3-dev
-
+bench_tools="time nlohmann-json3-dev"
 . "$here/common.sh"
 
 build_programs

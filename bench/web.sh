@@ -12,12 +12,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-work=${BENCH_DIR:-$root/build-bench}
-
-"$root/tools/install-missing" g++ cmake make pkg-config libzip-dev faketime nlohmann-json3-dev emscripten node-acorn \
-  chromium python3
-
+bench_tools="nlohmann-json3-dev emscripten node-acorn chromium python3"
 . "$here/common.sh"
 
 build_programs

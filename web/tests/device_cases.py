@@ -15,7 +15,7 @@ import os
 import subprocess
 import tempfile
 
-from harness import NEW_YEAR, Failure, Tab, check, page_address, page_bytes, result_words, \
+from harness import NEW_YEAR, Failure, Tab, check, page_address, result_words, same_run, \
     typed_console, wait_end
 from player_cases import ENDED_EARLY, STATS, SOLO, PICKUPS, written
 
@@ -118,20 +118,14 @@ def play_device_names(args, browser, scratch):
         try:
             with Tab(browser, link) as page:
                 wait_end(page)
-                check("standard output", page_bytes(page, "window.synthra.stdoutBytes"), out)
                 console_err, page_err = PAGE_ERRORS.get(name, (err, err))
                 check("the console's standard error", err, console_err)
-                check("standard error", page.evaluate("window.synthra.stderr").encode(), page_err)
-                check("exit status", page.evaluate("window.synthra.status"), status)
-                sheet = page.evaluate("window.synthra.sheet")
-                if not files:
-                    check("sheet", sheet, None)
-                else:
-                    (made, data), = files.items()
-                    made = made.encode("utf-8", "surrogateescape")
+                same_run(page, out, page_err, status, files,
+                         lambda made: shown_name(made.encode("utf-8", "surrogateescape")))
+                if files:
+                    made = next(iter(files)).encode("utf-8", "surrogateescape")
                     if result is None:
                         check("the console's sheet", made, name)
-                    check("sheet", (sheet["name"], sheet["text"].encode()), (shown_name(made), data))
                     # The actor is named as the console's synthra-sheet names
                     # it after the same bytes: no escapes in its name.
                     if result is None and args.sheet_tool:

@@ -219,11 +219,10 @@ def wait_end(page, timeout=60):
     page.wait_for("window.synthra.status !== null", timeout=timeout)
 
 
-def same_as_console(args, page, program, answers, folder, clock=NEW_YEAR, age=None):
-    """The ended run in the page against the console's on the same answers
-    at the same clock: standard output and error, status and sheet.
-    Returns the console's (stdout, files)."""
-    out, err, status, files = console(args, program, answers, folder, clock, age)
+def same_run(page, out, err, status, files, shown=lambda name: name):
+    """The ended run in the page against a console's: standard output and
+    error, status and sheet, the sheet's file named in the page as
+    `shown` gives the console's name."""
     check("standard output", page_bytes(page, "window.synthra.stdoutBytes"), out)
     check("standard error", page.evaluate("window.synthra.stderr").encode(), err)
     check("exit status", page.evaluate("window.synthra.status"), status)
@@ -232,7 +231,15 @@ def same_as_console(args, page, program, answers, folder, clock=NEW_YEAR, age=No
         check("sheet", sheet, None)
     else:
         (name, data), = files.items()
-        check("sheet", (sheet["name"], sheet["text"].encode()), (name, data))
+        check("sheet", (sheet["name"], sheet["text"].encode()), (shown(name), data))
+
+
+def same_as_console(args, page, program, answers, folder, clock=NEW_YEAR, age=None):
+    """The ended run in the page against the console's on the same answers
+    at the same clock: standard output and error, status and sheet.
+    Returns the console's (stdout, files)."""
+    out, err, status, files = console(args, program, answers, folder, clock, age)
+    same_run(page, out, err, status, files)
     return out, files
 
 

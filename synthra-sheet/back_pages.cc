@@ -133,16 +133,11 @@ double natures_height(const Character& c) {
   return height;
 }
 
-// The height of a "Skills, continued" section of the skills [begin, end).
-double more_skills_height(const Character& c, std::size_t begin, std::size_t end) {
-  if (begin == end) return 0;
-  const std::span<const Skill> part = std::span<const Skill>(c.skills).subspan(begin, end - begin);
-  return kSectionHeading + kTableHead +
-         skill_columns_height(part, c.names == SkillNames::long_names);
-}
-
 double more_skills_height(const Character& c, std::size_t count) {
-  return more_skills_height(c, c.skills.size() - count, c.skills.size());
+  if (count == 0) return 0;
+  const std::span<const Skill> rest = std::span<const Skill>(c.skills).last(count);
+  return kSectionHeading + kTableHead +
+         skill_columns_height(rest, c.names == SkillNames::long_names);
 }
 
 // What stands on the back's first page above the history.
@@ -189,26 +184,32 @@ std::size_t balanced_split(const std::vector<Year>& history, std::size_t begin,
 
 }  // namespace
 
-std::size_t front_skill_count(const Character& c) {
-  const std::span<const Skill> skills(c.skills);
+namespace {
+
+// The most skills from `begin` whose columns stand in `room` millimetres.
+std::size_t skills_fitting(const Character& c, std::size_t begin, double room) {
+  const std::span<const Skill> rest = std::span<const Skill>(c.skills).subspan(begin);
   const bool long_names = c.names == SkillNames::long_names;
-  std::size_t count = skills.size();
-  while (count > 0 && skill_columns_height(skills.first(count), long_names) > kFrontSkillRoom)
-    --count;
+  std::size_t count = rest.size();
+  while (count > 0 && skill_columns_height(rest.first(count), long_names) > room) --count;
   return count;
+}
+
+}  // namespace
+
+std::size_t front_skill_count(const Character& c) {
+  return skills_fitting(c, 0, kFrontSkillRoom);
 }
 
 std::vector<std::size_t> skill_pages(const Character& c, std::size_t begin) {
   const std::size_t count = c.skills.size();
+  constexpr double kRoom = kPageHeight - kRunningHeader - kSectionHeading - kTableHead;
   std::vector<std::size_t> ends;
   // While the skills left are too many to stand above the look on one
   // page, a page of skills alone takes as many as it holds, at least one.
   while (begin < count && above_history(c, count - begin) > kPageHeight) {
-    std::size_t end = begin + 1;
-    while (end < count && kRunningHeader + more_skills_height(c, begin, end + 1) <= kPageHeight)
-      ++end;
-    ends.push_back(end);
-    begin = end;
+    begin += std::max<std::size_t>(1, skills_fitting(c, begin, kRoom));
+    ends.push_back(begin);
   }
   return ends;
 }
